@@ -1,0 +1,31 @@
+#include "online/wire/Challenge.h"
+
+namespace Garvek {
+namespace {
+
+int Total(const Challenge& challenge, Challenge::Side side, int Challenge::Result::*field) {
+    int total = 0;
+    for (int number = 1; number <= Challenge::slotCount; ++number) total += challenge.result(number, side).*field;
+    return total;
+}
+
+}  // namespace
+
+int Challenge::ScoreTotal(Side side) const { return Total(*this, side, &Result::score); }
+
+int Challenge::LostLifeTotal(Side side) const { return Total(*this, side, &Result::lostLife); }
+
+bool Challenge::HasChosenLevels(Side side) const {
+    for (int number = 1; number <= slotCount; ++number) {
+        if (OwnerOf(number) == side && slot(number).level == 0) return false;
+    }
+    return true;
+}
+
+void Challenge::SetDeviceEndTime(WireTime deviceNow) {
+    const auto end = endedAtDate();
+    const auto serverNow = nowDate();
+    deviceEndedAtDate = end && serverNow ? std::optional{deviceNow + (*end - *serverNow)} : std::nullopt;
+}
+
+}  // namespace Garvek

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "online/wire/WireTime.h"
+
+namespace Garvek {
+
+/// A match between two players over six level slots, for a stake in diamonds.
+struct Challenge {
+    enum class ChallengeStatus { NEW, CREATING, WAITING, RUNNING, REFUSE, CANCEL, SURRENDER, EXPIRED, END };
+    enum class ChallengeLevelStatus { NEW, DONE };
+    enum class ChallengeRewardStatus { OPEN, REWARED };
+    /// P1 is the inviter, P2 the invitee.
+    enum class Side { P1, P2 };
+
+    /// What one player made of one slot.
+    struct Result {
+        ChallengeLevelStatus status = ChallengeLevelStatus::NEW;
+        int score = 0;
+        int lostLife = 0;
+
+        bool done() const { return status == ChallengeLevelStatus::DONE; }
+        bool operator==(const Result&) const = default;
+    };
+
+    struct Slot {
+        /// The level id; 0 while none is chosen.
+        int level = 0;
+        int difficulty = 0;
+        std::array<Result, 2> results;
+
+        bool operator==(const Slot&) const = default;
+    };
+
+    static constexpr int slotCount = 6;
+    static constexpr int maxLevel = 30;
+    static constexpr int maxDifficulty = 3;
+    static constexpr int maxStake = 1000;
+    /// Small enough for six scores to be added without overflow.
+    static constexpr int maxSlotScore = 100'000'000;
+    /// The life each player has for all slots together.
+    static constexpr int lifeTotal = 100;
+    /// The level a player must have reached to be challenged.
+    static constexpr int minOpponentLevel = 6;
+
+    int id = 0;
+    std::string gameId;
+    std::string uid;
+    std::string player1Uid;
+    std::string player1Name;
+    std::string player2Uid;
+    std::string player2Name;
+    std::string playerWonUid;
+    ChallengeRewardStatus challengeRewardStatus = ChallengeRewardStatus::OPEN;
+    std::string createdAt;
+    std::string updatedAt;
+    std::string startedAt;
+    std::string endedAt;
+    /// The end on this device's clock, which may differ from the server's. It does not travel.
+    std::optional<WireTime> deviceEndedAtDate;
+    std::string now;
+    ChallengeStatus status = ChallengeStatus::NEW;
+    /// The stake; like the first bid, -1 while not chosen.
+    int diamond = 0;
+    int player1FirstDiamondBid = 0;
+    std::array<Slot, slotCount> slots;
+
+    static constexpr bool IsSlot(int number) { return number >= 1 && number <= slotCount; }
+    /// The side that chooses the level of a slot.
+    static constexpr Side OwnerOf(int number) { return number % 2 == 0 ? Side::P1 : Side::P2; }
+
+    /// Slots are numbered from 1.
+    Slot& slot(int number) { return slots.at(number - 1); }
+    const Slot& slot(int number) const { return slots.at(number - 1); }
+    Result& result(int number, Side side) { return slot(number).results[static_cast<int>(side)]; }
+    const Result& result(int number, Side side) const { return slot(number).results[static_cast<int>(side)]; }
+
+    int ScoreTotal(Side side) const;
+    int LostLifeTotal(Side side) const;
+    /// Whether all three slots of that side hold a level.
+    bool HasChosenLevels(Side side) const;
+
+    std::optional<WireTime> endedAtDate() const { return ParseEpochTime(endedAt); }
+    std::optional<WireTime> nowDate() const { return ParseEpochTime(now); }
+    /// Sets `deviceEndedAtDate` from the time the server says is left; to nothing if its times are unreadable.
+    void SetDeviceEndTime(WireTime deviceNow);
+
+    bool operator==(const Challenge&) const = default;
+};
+
+}  // namespace Garvek
