@@ -1,0 +1,1 @@
+"""Synthesises every sound effect and piece of music in content/sounds."""
