@@ -75,7 +75,9 @@ class Arranger:
             self._pad(time, voices)
             self._arpeggio(time, voices, -13 if sparse else -17)
             self._bass(time, root, "1" + "-" * (_STEPS - 1) if resting else self._score.bass)
-            self._drums(time, {"hat", "rim", "tom"} if resting else set(_DRUM_PLACES) - ({"snare"} if sparse else set()))
+            self._drums(
+                time, {"hat", "rim", "tom"} if resting else set(_DRUM_PLACES) - ({"snare"} if sparse else set())
+            )
         self._desk.add(start, swell(sweep(self._section / 2, 300, 1100)), -25, uniform(-0.6, 0.6), 1)
         self._turnaround(start + self._section)
 
@@ -103,7 +105,9 @@ class Arranger:
         decibels = self._score.drum_decibels
         self._desk.add(end - self._bar, instruments.riser(self._bar), decibels - 16, wet=0.8)
         for steps_early in (3, 2, 1):
-            self._desk.add(end - steps_early * self._step, instruments.tom(), decibels - 3 * steps_early, steps_early / 2 - 1)
+            self._desk.add(
+                end - steps_early * self._step, instruments.tom(), decibels - 3 * steps_early, steps_early / 2 - 1
+            )
         self._desk.add(end, instruments.cymbal(), decibels - 15, 0.3, 0.6)
 
     def _melody(self, start, text, voice, decibels, transpose=1):

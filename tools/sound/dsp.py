@@ -137,7 +137,9 @@ def scatter(count, seconds, grain):
 
 def reverberation(signal, seconds):
     """What a room of this decay time adds to a mono signal; highs die first."""
-    response = delayed(0.015, mix(struck(noise(seconds, 180, 1500), 0.01, 6), 0.7 * struck(noise(seconds / 2, 1500, 4500))))
+    response = delayed(
+        0.015, mix(struck(noise(seconds, 180, 1500), 0.01, 6), 0.7 * struck(noise(seconds / 2, 1500, 4500)))
+    )
     response /= np.linalg.norm(response) * 2
     length = len(signal) + len(response)
     size = _fast_length(length)

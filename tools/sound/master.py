@@ -31,4 +31,6 @@ def encode(signal, path, quality):
     path.parent.mkdir(parents=True, exist_ok=True)
     source = ["-f", "f32le", "-ar", str(RATE), "-ac", str(len(channels)), "-i", "-"]
     target = ["-c:a", "libvorbis", "-q:a", str(quality), "-fflags", "+bitexact", "-flags", "+bitexact", str(path)]
-    subprocess.run(["ffmpeg", "-v", "error", "-y", *source, *target], input=channels.T.astype("<f4").tobytes(), check=True)
+    subprocess.run(
+        ["ffmpeg", "-v", "error", "-y", *source, *target], input=channels.T.astype("<f4").tobytes(), check=True
+    )
