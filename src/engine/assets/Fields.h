@@ -1,0 +1,257 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/assets/Asset.h"
+#include "engine/assets/Node.h"
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace Engine {
+
+class Component;
+class SceneObject;
+
+/// Where a value is being read: references in content are looked up from this object.
+struct ReadContext {
+    SceneObject* owner = nullptr;
+};
+
+/// Maps an original's objects and components to those of its copy; anything else maps to itself.
+class CopyMap {
+public:
+    void Add(const Referent* original, Referent* copy) { pairs_.emplace_back(original, copy); }
+    Referent* operator()(Referent* original) const;
+
+private:
+    std::vector<std::pair<const Referent*, Referent*>> pairs_;
+};
+
+/// The described fields and actions of one class, with its type erased.
+class FieldTable {
+public:
+    struct Field {
+        virtual ~Field() = default;
+        virtual void Read(void* record, const Node& node, const ReadContext& context) const = 0;
+        virtual void Copy(const void* from, void* to, const CopyMap& map) const = 0;
+    };
+    using Action = std::function<void(void* record, const std::string& argument)>;
+
+    /// Reads every entry of the map `node`; a key that is no field is an error.
+    void Read(void* record, const Node& node, const ReadContext& context) const;
+    void Copy(const void* from, void* to, const CopyMap& map) const;
+    const Action* FindAction(std::string_view name) const;
+
+    void AddField(std::string_view name, std::unique_ptr<Field> field);
+    void AddAction(std::string_view name, Action action);
+    /// Takes over the fields and actions of a base class; `toBase` converts the record's address.
+    void AddBase(const FieldTable& base, void* (*toBase)(void*));
+
+private:
+    std::vector<std::pair<std::string_view, std::unique_ptr<Field>>> fields_;
+    std::vector<std::pair<std::string_view, Action>> actions_;
+};
+
+template <class T>
+const FieldTable& FieldsOf();
+
+/// How a value is read from content and copied. Specialise it for a type with a notation of its own.
+/// This general form serves records, which have `static void Describe(Fields<T>&)`.
+template <class T>
+struct Codec {
+    static void Read(T& value, const Node& node, const ReadContext& context) {
+        FieldsOf<T>().Read(&value, node, context);
+    }
+    static void Copy(const T& from, T& to, const CopyMap& map) { FieldsOf<T>().Copy(&from, &to, map); }
+};
+
+/// The base of a codec whose values hold no reference to an object.
+template <class T>
+struct PlainCodec {
+    static void Copy(const T& from, T& to, const CopyMap&) { to = from; }
+};
+
+/// Reads a value outside any component: `Read<Vec3>(node["at"])`.
+template <class T>
+T Read(const Node& node, T value = {}, const ReadContext& context = {}) {
+    if (node) Codec<T>::Read(value, node, context);
+    return value;
+}
+
+/// What a class's `Describe` fills in. The one description serves loading and copying. Names must be literals.
+template <class T>
+class Fields {
+public:
+    explicit Fields(FieldTable& table) : table_(table) {}
+
+    template <class Value, class Owner>
+    Fields& Add(std::string_view name, Value Owner::*member) {
+        table_.AddField(name, std::make_unique<Member<Value>>(member));
+        return *this;
+    }
+
+    /// Something that content may bind a control to.
+    Fields& Action(std::string_view name, void (T::*method)()) {
+        table_.AddAction(name, [method](void* record, const std::string&) { (static_cast<T*>(record)->*method)(); });
+        return *this;
+    }
+    Fields& Action(std::string_view name, void (T::*method)(const std::string&)) {
+        table_.AddAction(name, [method](void* record, auto& text) { (static_cast<T*>(record)->*method)(text); });
+        return *this;
+    }
+
+    template <class Base>
+    Fields& Inherit() {
+        table_.AddBase(FieldsOf<Base>(), [](void* self) -> void* { return static_cast<Base*>(static_cast<T*>(self)); });
+        return *this;
+    }
+
+private:
+    template <class Value>
+    struct Member final : FieldTable::Field {
+        explicit Member(Value T::*pointer) : member(pointer) {}
+        void Read(void* record, const Node& node, const ReadContext& context) const override {
+            Codec<Value>::Read(static_cast<T*>(record)->*member, node, context);
+        }
+        void Copy(const void* from, void* to, const CopyMap& map) const override {
+            Codec<Value>::Copy(static_cast<const T*>(from)->*member, static_cast<T*>(to)->*member, map);
+        }
+
+        Value T::*member;
+    };
+
+    FieldTable& table_;
+};
+
+template <class T, class Described>
+void DescribeInto(Fields<T>& fields, void (*describe)(Fields<Described>&)) {
+    if constexpr (std::is_same_v<T, Described>)
+        describe(fields);
+    else
+        fields.template Inherit<Described>();  // `T` has no `Describe` of its own
+}
+
+template <class T>
+const FieldTable& FieldsOf() {
+    static const FieldTable table = [] {
+        FieldTable filled;
+        Fields<T> fields(filled);
+        DescribeInto(fields, &T::Describe);
+        return filled;
+    }();
+    return table;
+}
+
+// A vector is a list of numbers, or one number for all. A colour is "#rrggbb", "#rrggbbaa" or a list of 3 or 4.
+void ReadPlain(bool& value, const Node& node);
+void ReadPlain(int& value, const Node& node);
+void ReadPlain(float& value, const Node& node);
+void ReadPlain(std::string& value, const Node& node);
+void ReadPlain(Vec2& value, const Node& node);
+void ReadPlain(Vec3& value, const Node& node);
+void ReadPlain(Vec4& value, const Node& node);
+void ReadPlain(Color& value, const Node& node);
+inline void ReadPlain(Node& value, const Node& node) { value = node; }
+
+template <class T>
+concept Plain = requires(T value, Node node) {
+    Engine::ReadPlain(value, node);
+};
+
+template <Plain T>
+struct Codec<T> : PlainCodec<T> {
+    static void Read(T& value, const Node& node, const ReadContext&) { ReadPlain(value, node); }
+};
+
+/// The position of the node's text among the blank-separated `names`.
+int ReadEnumerator(const Node& node, std::string_view names);
+
+/// An enumeration numbered from 0 is written by name. Declare beside it (as a `friend` inside a class):
+/// `constexpr auto EnumNames(Axis) { return "X Y Z"; }`
+template <class T>
+concept Enumeration = std::is_enum_v<T>;
+
+template <Enumeration T>
+struct Codec<T> : PlainCodec<T> {
+    static void Read(T& value, const Node& node, const ReadContext&) {
+        value = static_cast<T>(ReadEnumerator(node, EnumNames(T{})));
+    }
+};
+
+template <class T>
+struct Codec<std::vector<T>> {
+    static void Read(std::vector<T>& list, const Node& node, const ReadContext& context) {
+        list.clear();
+        for (const Node& item : node.items()) Codec<T>::Read(list.emplace_back(), item, context);
+    }
+    static void Copy(const std::vector<T>& from, std::vector<T>& to, const CopyMap& map) {
+        to.resize(from.size());
+        for (std::size_t i = 0; i < from.size(); ++i) Codec<T>::Copy(from[i], to[i], map);
+    }
+};
+
+template <class T>
+struct Codec<std::map<std::string, T>> {
+    static void Read(std::map<std::string, T>& table, const Node& node, const ReadContext& context) {
+        table.clear();
+        for (const auto& [key, item] : node.entries()) Codec<T>::Read(table[key], item, context);
+    }
+    static void Copy(const std::map<std::string, T>& from, std::map<std::string, T>& to, const CopyMap& map) {
+        to.clear();
+        for (const auto& [key, item] : from) Codec<T>::Copy(item, to[key], map);
+    }
+};
+
+template <class T>
+struct Codec<std::optional<T>> {
+    static void Read(std::optional<T>& value, const Node& node, const ReadContext& context) {
+        value.reset();
+        if (node) Codec<T>::Read(value.emplace(), node, context);
+    }
+    static void Copy(const std::optional<T>& from, std::optional<T>& to, const CopyMap& map) {
+        to.reset();
+        if (from) Codec<T>::Copy(*from, to.emplace(), map);
+    }
+};
+
+/// Runs `load`, adding the line of `node` to the `ContentError` that it may throw.
+void LoadOnBehalfOf(const Node& node, const std::function<void()>& load);
+
+template <class T>
+struct Codec<Asset<T>> : PlainCodec<Asset<T>> {
+    static void Read(Asset<T>& asset, const Node& node, const ReadContext&) {
+        asset = nullptr;
+        if (node) LoadOnBehalfOf(node, [&] { asset = LoadAsset<T>(node.text()); });
+    }
+};
+
+SceneObject& ResolveObject(const Node& reference, const ReadContext& context);
+Component& ResolveComponent(const Node& reference, const ReadContext& context, const std::type_info& type,
+                            bool (*matches)(const Component&));
+
+template <class T>
+struct Codec<Ref<T>> {
+    static void Read(Ref<T>& ref, const Node& node, const ReadContext& context) {
+        if (!node)
+            ref = nullptr;
+        else if constexpr (std::is_same_v<T, SceneObject>)
+            ref = &ResolveObject(node, context);
+        else
+            ref = &static_cast<T&>(ResolveComponent(node, context, typeid(T), [](const Component& component) {
+                return dynamic_cast<const T*>(&component) != nullptr;
+            }));
+    }
+    static void Copy(const Ref<T>& from, Ref<T>& to, const CopyMap& map) { to = static_cast<T*>(map(from.get())); }
+};
+
+}  // namespace Engine

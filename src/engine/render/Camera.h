@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+/// Looks along its object's z axis. Screen points are pixels from the bottom left, with z the depth in world units.
+class Camera : public Component {
+public:
+    float fieldOfView = 40;  ///< vertical, in degrees
+    bool orthographic = false;
+    float orthographicSize = 5;  ///< half the height of the view
+    float nearClip = 0.3f, farClip = 200;
+    Color background = Color::black;
+
+    static void Describe(Fields<Camera>& fields);
+
+    /// The first enabled camera on an object tagged "MainCamera"; the world is drawn through it.
+    static Camera* Main();
+
+    Vec3 WorldToScreenPoint(Vec3 point) const;
+    Vec3 ScreenToWorldPoint(Vec3 point) const;
+    Ray ScreenPointToRay(Vec2 point) const;
+};
+
+}  // namespace Engine

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/Bitmap.h"
+
+namespace Engine {
+
+/// Draws the world through the main camera. It needs a current GL context for as long as it lives.
+class WorldRenderer {
+public:
+    WorldRenderer();
+    ~WorldRenderer();
+
+    /// Covers the whole of the default framebuffer, with black when there is no camera.
+    void Draw(int width, int height);
+
+    /// What has been drawn so far in this frame.
+    static Bitmap ReadPixels(int width, int height);
+
+private:
+    struct Passes;
+
+    std::unique_ptr<Passes> passes_;
+};
+
+/// Lets content name the components of this folder.
+void RegisterRenderComponents();
+
+}  // namespace Engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+/// A new, empty, active object at the top of the scene or below `parent`.
+SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+
+/// A copy of a template or a scene object, with the original's local pose and "Clone" added to its name. It takes
+/// every component and described field, with references into the original pointed into the copy. An active copy gets
+/// `OnCreate` and `OnEnable` at once.
+SceneObject& Instantiate(const SceneObject& original, SceneObject* parent = nullptr);
+/// The same, at the top of the scene and placed before its first callback.
+SceneObject& Instantiate(const SceneObject& original, Vec3 position, Quat rotation);
+
+/// Takes effect at the end of the frame, or of the first frame after `delay` seconds of game time. Null is ignored.
+void Destroy(SceneObject* object, float delay = 0);
+void Destroy(Component* component);
+
+/// Moves the object to the top of the hierarchy and lets it survive scene loads.
+void KeepAcrossScenes(SceneObject& object);
+
+namespace Scene {
+
+/// Replaces the running scene at the end of the frame; the frame's last request wins. A scene that is unknown or
+/// faulty is logged as an error, and the running one goes on.
+void Load(std::string_view name);
+
+/// The running scene's; a new scene has its name before its first `OnCreate`.
+const std::string& Name();
+
+/// Every scene that `Load` knows, sorted.
+std::vector<std::string> List();
+
+/// Adds the objects that `source` describes below `root`. No callback runs until the whole scene is built.
+/// `BuildObjects` turns descriptions into objects; code may then add and set whatever it likes.
+using Reader = std::function<void(const Node& source, SceneObject& root)>;
+
+/// Makes each file of a content folder a scene, named after the file and built by `reader`.
+void AddFolder(std::string folder, Reader reader);
+
+/// The first object that `matches`, in the order: the scene depth first, the survivors, and with `Include::Inactive`
+/// the loaded templates.
+SceneObject* FindObject(const std::function<bool(SceneObject&)>& matches, Include include = Include::ActiveOnly);
+std::vector<SceneObject*> FindObjects(const std::function<bool(SceneObject&)>& matches,
+                                      Include include = Include::ActiveOnly);
+
+SceneObject* FindByName(std::string_view name, Include include = Include::ActiveOnly);
+std::vector<SceneObject*> FindAllWithTag(std::string_view tag);
+
+/// The first `T` on an active object, whether it is enabled or not.
+template <class T>
+T* FindComponent() {
+    T* found = nullptr;
+    FindObject([&](SceneObject& object) { return (found = object.GetComponent<T>()) != nullptr; });
+    return found;
+}
+
+template <class T>
+std::vector<T*> FindComponents() {
+    std::vector<T*> found;
+    FindObject([&](SceneObject& object) {
+        for (const auto& component : object.components())
+            if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        return false;
+    });
+    return found;
+}
+
+}  // namespace Scene
+}  // namespace Engine

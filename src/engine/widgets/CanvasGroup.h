@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+/// Fades and disables its object and everything below it.
+class CanvasGroup : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksPointer = true;
+
+    static void Describe(Fields<CanvasGroup>& fields);
+};
+
+}  // namespace Engine
