@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/render/Bitmap.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -12,6 +15,8 @@ public:
     float orthographicSize = 5;  ///< half the height of the view
     float nearClip = 0.3f, farClip = 200;
     Color background = Color::black;
+    /// While set, it covers the view in place of the world. Another pointer means another picture.
+    std::shared_ptr<const Bitmap> nearPlanePicture;
 
     static void Describe(Fields<Camera>& fields);
 

@@ -1,0 +1,7 @@
+#include "app/Game.h"
+
+namespace Garvek {
+
+void RegisterGame() {}
+
+}  // namespace Garvek
