@@ -24,6 +24,9 @@ public:
     /// models/`path`.yaml, or with "file:piece" one piece of a file that holds several.
     static Asset<Model> Load(const std::string& path);
 
+    /// Adds a copy of `other`, with its colours multiplied by `tint`. The placement may stretch and mirror.
+    void Append(const Model& other, const Mat4& placement = Mat4(1), Color tint = Color::white);
+
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
 };
