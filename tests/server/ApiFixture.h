@@ -1,0 +1,45 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "server/Api.h"
+#include "server/storage/Database.h"
+#include "server_support/Requests.h"
+
+namespace Backend {
+
+/// The API without its network, on a database in memory and a clock that the test sets.
+class ApiFixture : public testing::Test {
+protected:
+    Reply Send(const Request& request) {
+        Exchange exchange{request};
+        api.Handle(std::array{&exchange}, now);
+        return exchange.reply;
+    }
+
+    int StatusOf(const Request& request) { return static_cast<int>(Send(request).status); }
+
+    /// The body of a request that must succeed.
+    std::string Ask(const Request& request) {
+        const Reply reply = Send(request);
+        EXPECT_EQ(reply.status, HttpStatus::Ok) << request.path << ": " << reply.body;
+        return reply.body;
+    }
+
+    Garvek::PlayerDTO Upload(const Garvek::PlayerDTO& player) {
+        return Garvek::FromJson<Garvek::PlayerDTO>(Ask(Requests::Upload(player))).value();
+    }
+
+    /// Uploads a player and presents their long id.
+    Garvek::PlayerDTO Join(const std::string& name, const std::string& publicId, int score = 0, int level = 6) {
+        return Upload(Upload({.score = score, .level = level, .name = name, .playerUid = publicId}));
+    }
+
+    Garvek::WireTime now = Garvek::ParseIsoTime("2030-01-02T15:00:00Z").value();
+    Database database{":memory:"};
+    Api api{{"https://games.example/api", ServerProcess::gameId, ServerProcess::apiKey,
+             std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content"},
+            database};
+};
+
+}  // namespace Backend
