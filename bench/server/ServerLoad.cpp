@@ -119,7 +119,14 @@ void ServerLoad(benchmark::State& state) {
     state.counters["server_MB"] = server.PeakMemoryMegabytes();
 }
 
-BENCHMARK(ServerLoad)->ArgName("uploadPercent")->Arg(0)->Arg(10)->Arg(100)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(ServerLoad)
+    ->ArgName("uploadPercent")
+    ->Arg(0)
+    ->Arg(10)
+    ->Arg(100)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace Backend

@@ -1,7 +1,9 @@
 #include "app/Game.h"
 
+#include "online/OnlineComponents.h"
+
 namespace Garvek {
 
-void RegisterGame() {}
+void RegisterGame() { RegisterOnlineComponents(); }
 
 }  // namespace Garvek

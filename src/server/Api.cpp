@@ -101,7 +101,8 @@ Reply Api::Route(const Request& request) {
     // Clips open in a browser, which has no key.
     if (isGet && request.path.starts_with(mediaPath)) return Media(request.path.substr(mediaPath.size()));
 
-    Require(SecretsMatch(request.apiKey, settings_.apiKey), HttpStatus::Unauthorized, "the API key is wrong or missing");
+    Require(SecretsMatch(request.apiKey, settings_.apiKey), HttpStatus::Unauthorized,
+            "the API key is wrong or missing");
     const auto route = routes.find(request.method + ' ' + request.path);
     Require(route != routes.end(), HttpStatus::NotFound, "there is no such request");
     if (isGet) RequireGame(Query(request, "gameId"));

@@ -45,7 +45,8 @@ Catalogue::Rotation ReadRotation(const YAML::Node& node, const YAML::Node& price
     Catalogue::Rotation rotation{days{Field(node, "days").as<short>()}};
     for (const YAML::Node& entry : Field(node, "packs")) {
         rotation.packs.push_back({.name = Text(entry, "name")});
-        for (const YAML::Node& deal : Field(entry, "deals")) rotation.packs.back().deals.push_back(ReadDeal(deal, prices));
+        for (const YAML::Node& deal : Field(entry, "deals"))
+            rotation.packs.back().deals.push_back(ReadDeal(deal, prices));
     }
     Check(rotation.period > days{0} && !rotation.packs.empty(), node, "a rotation needs a pack and at least a day");
     return rotation;
@@ -70,7 +71,8 @@ Catalogue::Catalogue(const std::filesystem::path& contentFolder) : mediaFolder_(
     const auto file = contentFolder / "backend" / "catalogue.yaml";
     try {
         const YAML::Node root = YAML::LoadFile(file);
-        for (const auto& node : Field(root, "rotations")) rotations_.push_back(ReadRotation(node, Field(root, "prices")));
+        for (const auto& node : Field(root, "rotations"))
+            rotations_.push_back(ReadRotation(node, Field(root, "prices")));
         for (int number = 0; const auto& node : Field(root, "videos")) videos_.push_back(ReadVideo(node, ++number));
     } catch (const YAML::Exception& error) {
         throw std::runtime_error(fmt::format("{}: {}", file.string(), error.what()));

@@ -26,7 +26,8 @@ struct Options {
 volatile std::sig_atomic_t stopRequested = 0;
 
 std::optional<Options> ParseOptions(std::span<char*> arguments) {
-    std::map<std::string_view, std::string> values{{"--settings", ""}, {"--db", ""}, {"--port", ""}, {"--host", "127.0.0.1"}};
+    std::map<std::string_view, std::string> values{
+        {"--settings", ""}, {"--db", ""}, {"--port", ""}, {"--host", "127.0.0.1"}};
     for (; arguments.size() >= 2 && values.contains(arguments[0]); arguments = arguments.subspan(2)) {
         values[arguments[0]] = arguments[1];
     }
@@ -46,7 +47,8 @@ void Run(const Options& options) {
                       [&](auto batch) { api->Handle(batch, floor<milliseconds>(system_clock::now())); });
 
     const bool isIpv6 = options.host.find(':') != std::string::npos;
-    const auto ownUrl = fmt::format("http://{}:{}/api", isIpv6 ? '[' + options.host + ']' : options.host, server.port());
+    const auto ownUrl =
+        fmt::format("http://{}:{}/api", isIpv6 ? '[' + options.host + ']' : options.host, server.port());
     // Without a TLS proxy in front, players reach the server where it listens, whatever port the settings name.
     if (!settings.publicUrl.starts_with("https://")) settings.publicUrl = ownUrl;
     api.emplace(settings, database);

@@ -29,7 +29,9 @@ protected:
         return Post("challenges/update", ChallengeUpdateDTO{"", terms.uid, caller.uid, slot, score, lostLife});
     }
 
-    std::vector<Challenge> Challenges(const Request& request) { return FromJsonArray<RootChallenge>(Ask(request)).challenges; }
+    std::vector<Challenge> Challenges(const Request& request) {
+        return FromJsonArray<RootChallenge>(Ask(request)).challenges;
+    }
     Challenge SeenBy(const PlayerDTO& player) { return Challenges(List(player)).at(0); }
     std::string RunningCount() { return Ask(Get("challenges/runningchallenges", {{"longPlayerUid", ann.uid}})); }
 
@@ -160,7 +162,8 @@ TEST_F(MatchTest, ASurrenderMakesTheOtherPlayerTheWinner) {
 TEST_F(MatchTest, TheFirstResultOfASlotStands) {
     Start();
     ExpectRejected(Result(eve, 1, 0, 0), 403);
-    for (const Request& request : {Result(bob, 0, 0, 0), Result(bob, 7, 0, 0), Result(bob, 1, -1, 0), Result(bob, 1, 0, 101)}) {
+    for (const Request& request :
+         {Result(bob, 0, 0, 0), Result(bob, 7, 0, 0), Result(bob, 1, -1, 0), Result(bob, 1, 0, 101)}) {
         ExpectRejected(request, 400);
     }
     ExpectRepeatable(Result(bob, 1, 40, 3));

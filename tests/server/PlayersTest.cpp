@@ -71,8 +71,14 @@ TEST_F(PlayersTest, SearchTakesALiteralPrefixOfTheNameOrPublicIdInAnyCase) {
     Join("100%_'ok", "ZRV3");
     Join("Zoë", "X4");
     const std::map<std::string, std::vector<std::string>> cases{
-        {"AN", {"AN2", "ZRV1"}}, {"z", {"X4", "ZRV1", "ZRV3"}}, {"zo", {"X4"}}, {"Zoë", {"X4"}},
-        {"100%_'", {"ZRV3"}},    {"%", {}},                     {"_n", {}},     {"nton", {}},
+        {"AN", {"AN2", "ZRV1"}},
+        {"z", {"X4", "ZRV1", "ZRV3"}},
+        {"zo", {"X4"}},
+        {"Zoë", {"X4"}},
+        {"100%_'", {"ZRV3"}},
+        {"%", {}},
+        {"_n", {}},
+        {"nton", {}},
     };
     for (const auto& [text, ids] : cases) EXPECT_EQ(Search(text), ids) << text;
 

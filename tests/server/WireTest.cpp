@@ -20,10 +20,12 @@ TEST(Wire, RecordsAreWrittenWithTheirKeysInOrder) {
     Challenge challenge{.status = Challenge::ChallengeStatus::END, .diamond = -1};
     challenge.slot(6) = {30, 2};
     challenge.result(6, Challenge::Side::P2) = {Challenge::ChallengeLevelStatus::DONE, 70, 8};
-    EXPECT_THAT(ToJson(challenge), HasSubstr(R"("now":"","status":8,"diamond":-1,"player1FirstDiamondBid":0,"level1":0,)"));
     EXPECT_THAT(ToJson(challenge),
-                EndsWith(R"("level6":30,"level6Difficulty":2,"level6P1Status":0,"level6P1Score":0,"level6P1LostLife":0,)"
-                         R"("level6P2Status":1,"level6P2Score":70,"level6P2LostLife":8})"));
+                HasSubstr(R"("now":"","status":8,"diamond":-1,"player1FirstDiamondBid":0,"level1":0,)"));
+    EXPECT_THAT(
+        ToJson(challenge),
+        EndsWith(R"("level6":30,"level6Difficulty":2,"level6P1Status":0,"level6P1Score":0,"level6P1LostLife":0,)"
+                 R"("level6P2Status":1,"level6P2Score":70,"level6P2LostLife":8})"));
     EXPECT_EQ(FromJson<Challenge>(ToJson(challenge)), challenge);
 }
 

@@ -27,7 +27,8 @@ Request Post(const std::string& path, Record record, Query query = {}) {
 inline Request Upload(const Garvek::PlayerDTO& player) { return Post("player/addv2", player); }
 
 inline Request Poll(const Garvek::PlayerDTO& player, int lastId = 0) {
-    return Get("challenges/newinvitation", {{"longPlayerUid", player.uid}, {"lastInvitationId", std::to_string(lastId)}});
+    return Get("challenges/newinvitation",
+               {{"longPlayerUid", player.uid}, {"lastInvitationId", std::to_string(lastId)}});
 }
 
 inline Request List(const Garvek::PlayerDTO& player) { return Get("challenges/all", {{"longPlayerUid", player.uid}}); }

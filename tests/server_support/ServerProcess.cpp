@@ -30,7 +30,8 @@ ServerProcess::ServerProcess() {
     std::string pattern = fs::temp_directory_path() / "kestrix-server-XXXXXX";
     folder_ = mkdtemp(pattern.data());
     fs::create_directory_symlink(ProgramFolder() / "content", folder_ / "content");
-    std::ofstream(folder_ / "settings.yaml") << fmt::format("SERVER: {}\nGAME_ID: {}\nAPI_KEY: {}\n", url(), gameId, apiKey);
+    std::ofstream(folder_ / "settings.yaml")
+        << fmt::format("SERVER: {}\nGAME_ID: {}\nAPI_KEY: {}\n", url(), gameId, apiKey);
     Restart();
 }
 

@@ -116,7 +116,8 @@ HttpServer::HttpServer(const std::string& host, int port, BatchHandler handler)
     : daemon_(std::make_unique<Daemon>(std::move(handler))) {
     const auto address = Resolve(host, port);
     // The library's own log stays off: it quotes addresses, and those carry the players' credentials.
-    const unsigned flags = MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | (address->ai_family == AF_INET6 ? MHD_USE_IPv6 : 0);
+    const unsigned flags =
+        MHD_USE_EPOLL | MHD_ALLOW_SUSPEND_RESUME | (address->ai_family == AF_INET6 ? MHD_USE_IPv6 : 0);
     daemon_->handle.reset(MHD_start_daemon(flags, port, nullptr, nullptr, Daemon::OnRequest, daemon_.get(),  //
                                            MHD_OPTION_SOCK_ADDR, address->ai_addr,                           //
                                            MHD_OPTION_NOTIFY_COMPLETED, Daemon::OnRequestEnd, daemon_.get(),

@@ -46,7 +46,9 @@ constexpr const char* schema = R"(
 constexpr int lockPatienceMilliseconds = 2000;
 
 void Bind(SQLite::Statement& statement, int index, std::int64_t value) { statement.bind(index, value); }
-void Bind(SQLite::Statement& statement, int index, std::string_view value) { statement.bind(index, std::string{value}); }
+void Bind(SQLite::Statement& statement, int index, std::string_view value) {
+    statement.bind(index, std::string{value});
+}
 
 }  // namespace
 
