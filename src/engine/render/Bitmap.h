@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Color.h"
+
 namespace Engine {
 
 /// RGBA pixels with straight alpha, top row first.
@@ -15,7 +17,13 @@ struct Bitmap {
 
     /// From the bytes of a PNG, JPEG or WebP file; nothing for any other, or for a picture of absurd size.
     static std::optional<Bitmap> Decode(std::string_view bytes);
+    /// Draws an SVG document, stretched to that size.
+    static std::optional<Bitmap> FromSvg(std::string_view document, int width, int height);
     bool SavePng(const std::filesystem::path& file) const;
+
+    /// Averages when it shrinks and interpolates when it grows.
+    Bitmap Resized(int newWidth, int newHeight) const;
+    Color At(int column, int row) const;
 };
 
 }  // namespace Engine

@@ -26,6 +26,18 @@ public:
     Vec3 WorldToScreenPoint(Vec3 point) const;
     Vec3 ScreenToWorldPoint(Vec3 point) const;
     Ray ScreenPointToRay(Vec2 point) const;
+
+    /// From the world to GL's clip space, for a view `aspect` times as wide as high.
+    Mat4 ViewProjection(float aspect) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    /// The world units that one pixel spans at that depth.
+    float PixelSize(float depth) const;
+
+    Seat seat_;
 };
 
 }  // namespace Engine

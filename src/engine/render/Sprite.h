@@ -26,6 +26,17 @@ public:
     std::string name;  ///< the file's, without folder and ending
     Vec2 size{0};      ///< in canvas units
     Vec4 border{0};    ///< left, bottom, right and top of a nine-slice frame; an SVG gives them in `data-border`
+
+    /// Whether it stays crisp at any size.
+    bool IsVector() const { return !svg_.empty(); }
+
+private:
+    void ReadSvg(const std::filesystem::path& file);
+    const Bitmap& Pixels() const;
+
+    std::string svg_;
+    std::string encoded_;                   ///< the bytes of a PNG or JPEG file
+    mutable std::optional<Bitmap> pixels_;  ///< decoded on first use
 };
 
 }  // namespace Engine
