@@ -20,7 +20,7 @@ public:
     };
 
     struct Track {
-        std::string target;  ///< a descendant's name; empty for the animator's own object. A missing one is skipped.
+        std::string target;  ///< every descendant of this name; empty for the animator's own object
         Property property = Property::Position;
         bool linear = false;  ///< otherwise it eases in and out of each key
         std::vector<Key> keys;
@@ -35,6 +35,12 @@ public:
 
     static void Describe(Fields<AnimationClip>& fields);
     static Asset<AnimationClip> Load(const std::string& path);
+};
+
+/// A key is written `[time, value]` or `[time, x, y, z]`.
+template <>
+struct Codec<AnimationClip::Key> : PlainCodec<AnimationClip::Key> {
+    static void Read(AnimationClip::Key& key, const Node& node, const ReadContext&);
 };
 
 }  // namespace Engine

@@ -14,9 +14,6 @@ protected:
     Referent();
     ~Referent();
 
-    /// Makes every handle to this read as null, ahead of the destructor.
-    void RevokeRefs() { ++*generation_; }
-
 private:
     template <class T>
     friend class Ref;

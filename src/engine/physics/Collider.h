@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "engine/assets/Asset.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -23,9 +22,14 @@ public:
     virtual bool Overlaps(Vec3 sphereCenter, float sphereRadius) const = 0;
 
     static Roster<Collider>& Enabled();
+    /// Tells every trigger what has entered and left it since the last call.
+    static void UpdateTriggers();
 
 private:
-    Seat seat_;
+    void UpdateVisitors();
+
+    Seat seat_, triggerSeat_;
+    std::vector<Ref<Collider>> visitors_;
 };
 
 class SphereCollider : public Collider {

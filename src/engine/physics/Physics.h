@@ -47,4 +47,8 @@ std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask layers
 void Step(float seconds);
 
 }  // namespace Physics
+
+/// Lets content name the components of this folder.
+void RegisterPhysicsComponents();
+
 }  // namespace Engine

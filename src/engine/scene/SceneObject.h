@@ -39,6 +39,8 @@ public:
 
     /// Null at the top of the hierarchy.
     SceneObject* parent() const { return parent_ && parent_->parent_ ? parent_ : nullptr; }
+    /// The parent, or for an object at the top the hidden root of its scene or template.
+    SceneObject* holder() const { return parent_; }
     /// Becomes the last child of `parent`, or the last object at the top of the scene.
     void SetParent(SceneObject* parent, Keep keep = Keep::WorldPose);
 
@@ -50,6 +52,8 @@ public:
     SceneObject* GetChild(int index) const;
     /// Follows a "/"-separated path through direct children, inactive ones too.
     SceneObject* FindChild(std::string_view path) const;
+    /// The same, but the path may start at any descendant; the nearest that fits is taken.
+    SceneObject* FindDescendant(std::string_view path) const;
 
     int siblingIndex() const;
     /// Clamped to the places there are.
@@ -100,7 +104,7 @@ public:
 private:
     friend class World;
 
-    void Attach(SceneObject& parent);
+    void Attach(SceneObject& holder);
     void Detach();
     void RefreshActivity();
     void MarkActivity(std::vector<SceneObject*>& changed);

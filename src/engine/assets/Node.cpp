@@ -1,0 +1,172 @@
+#include "engine/assets/Node.h"
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+#include <variant>
+
+#include <fmt/format.h>
+#include <yaml-cpp/eventhandler.h>
+#include <yaml-cpp/exceptions.h>
+#include <yaml-cpp/parser.h>
+
+namespace Engine {
+
+struct Node::Data {
+    using Value = std::variant<std::monostate, std::string, std::vector<Node>, std::vector<Entry>>;
+
+    Value value;
+    std::shared_ptr<const std::string> file;
+    int line = 0;
+
+    static Node Make(Value value, const Node& place) {
+        Node node;
+        node.data_ = std::make_shared<Data>(place.data_ ? Data{std::move(value), place.data_->file, place.data_->line}
+                                                        : Data{std::move(value)});
+        return node;
+    }
+
+    template <class Kind>
+    static const Kind* As(const Node& node) {
+        return node.data_ ? std::get_if<Kind>(&node.data_->value) : nullptr;
+    }
+};
+
+/// Builds nodes straight from the parser's events, which is several times quicker than going through its own tree.
+class NodeParser final : public YAML::EventHandler {
+public:
+    explicit NodeParser(const std::string& file) : file_(std::make_shared<std::string>(file)) {}
+
+    Node result;
+
+private:
+    struct Collection {
+        Node place;
+        YAML::anchor_t anchor;
+        std::vector<Node> items;
+    };
+
+    void OnDocumentStart(const YAML::Mark&) override {}
+    void OnDocumentEnd() override {}
+    void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Add(At(mark), anchor); }
+    void OnAlias(const YAML::Mark&, YAML::anchor_t anchor) override { Add(anchors_[anchor], YAML::NullAnchor); }
+    void OnScalar(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor, const std::string& text) override {
+        Add(At(mark, text), anchor);
+    }
+    void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
+                         YAML::EmitterStyle::value) override {
+        open_.push_back({At(mark), anchor});
+    }
+    void OnMapStart(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
+                    YAML::EmitterStyle::value style) override {
+        OnSequenceStart(mark, tag, anchor, style);
+    }
+
+    void OnSequenceEnd() override {
+        Collection list = Close();
+        Add(list.place.MakeList(std::move(list.items)), list.anchor);
+    }
+
+    void OnMapEnd() override {
+        const Collection map = Close();
+        std::vector<Node::Entry> entries;
+        for (std::size_t i = 0; i + 1 < map.items.size(); i += 2) {
+            const std::string& key = map.items[i].text();
+            if (std::ranges::count(entries, key, &Node::Entry::first) > 0)
+                map.items[i].Fail(fmt::format("\"{}\" is given twice", key));
+            entries.emplace_back(key, map.items[i + 1]);
+        }
+        Add(map.place.MakeMap(std::move(entries)), map.anchor);
+    }
+
+    Node At(const YAML::Mark& mark, Node::Data::Value value = {}) const {
+        Node node;
+        node.data_ = std::make_shared<Node::Data>(Node::Data{std::move(value), file_, mark.line + 1});
+        return node;
+    }
+
+    Collection Close() {
+        Collection last = std::move(open_.back());
+        open_.pop_back();
+        return last;
+    }
+
+    void Add(Node node, YAML::anchor_t anchor) {
+        if (anchor != YAML::NullAnchor) anchors_[anchor] = node;
+        (open_.empty() ? result : open_.back().items.emplace_back()) = std::move(node);
+    }
+
+    std::shared_ptr<const std::string> file_;
+    std::vector<Collection> open_;
+    std::map<YAML::anchor_t, Node> anchors_;
+};
+
+Node Node::Parse(const std::string& yaml, const std::string& file) {
+    std::istringstream stream(yaml);
+    NodeParser builder(file);
+    try {
+        YAML::Parser(stream).HandleNextDocument(builder);
+    } catch (const YAML::Exception& error) {
+        throw ContentError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
+    }
+    return builder.result;
+}
+
+Node Node::MakeText(std::string text) const { return Data::Make(std::move(text), *this); }
+Node Node::MakeList(std::vector<Node> items) const { return Data::Make(std::move(items), *this); }
+Node Node::MakeMap(std::vector<Entry> entries) const { return Data::Make(std::move(entries), *this); }
+
+bool Node::IsNothing() const { return !data_ || Data::As<std::monostate>(*this); }
+bool Node::IsText() const { return Data::As<std::string>(*this); }
+bool Node::IsList() const { return Data::As<std::vector<Node>>(*this); }
+bool Node::IsMap() const { return Data::As<std::vector<Entry>>(*this); }
+
+const std::string& Node::text() const {
+    if (const auto* text = Data::As<std::string>(*this)) return *text;
+    Fail("expected a single value");
+}
+
+std::span<const Node> Node::items() const {
+    if (const auto* items = Data::As<std::vector<Node>>(*this)) return *items;
+    if (!IsNothing()) Fail("expected a list");
+    return {};
+}
+
+std::span<const Node::Entry> Node::entries() const {
+    if (const auto* entries = Data::As<std::vector<Entry>>(*this)) return *entries;
+    if (!IsNothing()) Fail("expected a map of keys and values");
+    return {};
+}
+
+const Node& Node::operator[](std::string_view key) const {
+    static const Node nothing;
+    for (const auto& [name, value] : entries())
+        if (name == key) return value;
+    return nothing;
+}
+
+const Node& Node::Require(std::string_view key) const {
+    const Node& value = (*this)[key];
+    if (!value) Fail(fmt::format("expected the key \"{}\"", key));
+    return value;
+}
+
+Node Node::Merged(const Node& changes) const {
+    if (!IsMap() || !changes.IsMap()) return changes;
+    std::vector<Entry> merged(entries().begin(), entries().end());
+    for (const auto& [key, value] : changes.entries()) {
+        const auto existing = std::ranges::find(merged, key, &Entry::first);
+        if (existing == merged.end())
+            merged.emplace_back(key, value);
+        else
+            existing->second = existing->second.Merged(value);
+    }
+    return changes.MakeMap(std::move(merged));
+}
+
+void Node::Fail(std::string_view problem) const {
+    if (!data_ || !data_->file) throw ContentError(std::string(problem));
+    throw ContentError(fmt::format("{}:{}: {}", *data_->file, data_->line, problem));
+}
+
+}  // namespace Engine

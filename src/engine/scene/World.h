@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Roster.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/RoutineRunner.h"
+
+namespace Engine {
+
+/// Owns every object, below hidden roots: the scene's, the survivors' and one for each template. Game code reaches it
+/// through Scene.h; the application calls its phases.
+class World {
+public:
+    using Builder = std::function<void(SceneObject& root)>;
+
+    World();
+    ~World();
+    static World& Current() { return *current_; }
+
+    SceneObject& sceneRoot() { return *scene_; }
+    SceneObject& survivorRoot() { return *survivors_; }
+    RoutineRunner& routines() { return routines_; }
+    const std::string& sceneName() const { return sceneName_; }
+
+    SceneObject& Create(std::string name, SceneObject& holder);
+    /// Not yet in play: the caller places it and then calls `Release`.
+    SceneObject& Copy(const SceneObject& original, SceneObject& holder);
+    static void Release(SceneObject& copy) { copy.RefreshActivity(); }
+    void DestroyAt(SceneObject& object, double time) { doomedObjects_.push_back({&object, time}); }
+    void DestroySoon(Component& component) { doomedComponents_.emplace_back(&component); }
+
+    /// The template of that path; `build` adds it below its root when it is asked for the first time.
+    SceneObject& Template(std::string_view path, const Builder& build);
+    bool IsTemplateRoot(const SceneObject& root) const;
+    SceneObject* Find(const std::function<bool(SceneObject&)>& matches, Include include) const;
+
+    void RequestScene(std::string name, Builder build) { request_ = {std::move(name), std::move(build)}; }
+
+    void Schedule(Component& component);
+    void Unschedule(Component& component);
+
+    // The phases of a frame.
+    void RunStarts();
+    void RunFixedStep();
+    void RunFrame();
+    void RunLateFrame();
+    void RunDestruction();
+    /// Whether another scene is now running.
+    bool RunSceneLoad();
+
+private:
+    struct DoomedObject {
+        Ref<SceneObject> object;
+        double time;
+    };
+    struct SceneRequest {
+        std::string name;
+        Builder build;
+    };
+
+    static std::unique_ptr<SceneObject> MakeRoot(std::string_view name, bool active);
+    static void Retire(SceneObject& object);
+    static void NotifyDestroyed(SceneObject& object);
+    static void DestroyNow(SceneObject& object);
+    static void DestroyNow(Component& component);
+    SceneObject& CopyShape(const SceneObject& original, SceneObject& holder, CopyMap& map);
+
+    static inline World* current_ = nullptr;
+
+    Roster<Component> starting_, stepping_, framing_, lateFraming_;
+    RoutineRunner routines_;
+    std::unique_ptr<SceneObject> scene_, survivors_;
+    std::vector<std::unique_ptr<SceneObject>> templates_;  ///< each root is named after its template's path
+    std::vector<DoomedObject> doomedObjects_;
+    std::vector<Ref<Component>> doomedComponents_;
+    std::string sceneName_;
+    std::optional<SceneRequest> request_;
+};
+
+}  // namespace Engine
