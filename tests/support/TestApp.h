@@ -41,7 +41,7 @@ public:
     /// Ends the application and starts it again, with no scene, on the same store.
     void Restart();
 
-    /// Loads the scene and runs its first frame.
+    /// Loads the scene and runs its first frame; throws when it does not load.
     void Open(std::string_view scene);
     /// The same for a scene written in place, as a YAML list of objects.
     void OpenObjects(const std::string& yaml);
@@ -99,6 +99,9 @@ public:
 
 private:
     struct State;
+
+    /// Lets a subclass set up the new application as it did the first.
+    virtual void OnRestart() {}
 
     std::unique_ptr<State> state_;
 };

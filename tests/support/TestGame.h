@@ -10,6 +10,9 @@ namespace Garvek {
 class TestGame : public TestApp {
 public:
     explicit TestGame(Options options = {}) : TestApp(std::move(options)) { RegisterGame(); }
+
+private:
+    void OnRestart() override { RegisterGame(); }
 };
 
 }  // namespace Garvek

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/Mixer.h"
 #include "engine/audio/Sound.h"
 #include "engine/scene/Component.h"
 
@@ -28,6 +29,7 @@ public:
 
 private:
     float volume_ = 1;
+    Voice voice_ = Voice::None;
 };
 
 namespace Audio {

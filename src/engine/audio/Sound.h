@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "engine/assets/Asset.h"
@@ -12,6 +13,7 @@ public:
     static Asset<Sound> Load(const std::string& path);
 
     std::string path;
+    std::filesystem::path file;
     float seconds = 0;
 };
 

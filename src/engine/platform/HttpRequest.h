@@ -21,6 +21,12 @@ public:
         int timeoutSeconds = 0;           ///< 0 for none
     };
 
+    /// A longer reply fails.
+    static constexpr std::size_t maxReplyBytes = 16 << 20;
+
+    /// Does for every request what can be done without waiting. The platform calls it once a frame.
+    static void AdvanceAll();
+
     explicit HttpRequest(const Options& options);
     ~HttpRequest();
 

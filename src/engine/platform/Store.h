@@ -11,8 +11,11 @@ namespace Engine {
 /// transaction, committed at its end or by `Flush`.
 class Store {
 public:
+    /// What a commit outlasts. Waiting for the disk is wasted on a store that is thrown away.
+    enum class Durability { PowerCut, Crash };
+
     /// Opens save.db in `folder`. Throws `std::runtime_error`, with a line for the player, when another game has it.
-    explicit Store(const std::filesystem::path& folder);
+    explicit Store(const std::filesystem::path& folder, Durability durability = Durability::PowerCut);
     ~Store();
 
     int GetInt(std::string_view key, int fallback = 0) const;
