@@ -11,6 +11,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Rect.h"
 #include "engine/widgets/Widgets.h"
+#include "support/ProjectFolder.h"
 #include "support/TempFolder.h"
 #include "support/TestPlatform.h"
 
@@ -56,7 +57,7 @@ struct TestApp::State {
     }
 
     void Start() {
-        const std::filesystem::path project = KESTRIX_PROJECT_FOLDER;
+        const std::filesystem::path project = ProjectFolder();
         platform.emplace(machine, folder.path() / "data", Culture(options.culture, options.timeZone));
         application.emplace(
             *platform, Application::Options{{folder.path() / "content", project / "tests/content", project / "content"},
@@ -191,7 +192,8 @@ Vec2 TestApp::PointOn(SceneObject& widget) {
             if (point == glm::clamp(point, Vec2(0), screen) && IsWithin(Widgets::HitTest(point), widget)) return point;
         }
     const SceneObject* cover = Widgets::HitTest(corner + (across + up) / 2.f);
-    throw std::runtime_error(widget.name + (cover ? " is covered by " + cover->name : " is out of the pointer's reach"));
+    throw std::runtime_error(widget.name +
+                             (cover ? " is covered by " + cover->name : " is out of the pointer's reach"));
 }
 
 void TestApp::UseTouch(bool touch) { state_->touch = touch; }

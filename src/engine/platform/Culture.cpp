@@ -13,10 +13,15 @@ namespace Engine {
 namespace {
 
 // Without an offset the time is local.
-constexpr std::array isoPatterns{
-    "yyyy-MM-dd'T'HH:mm:ssXXX", "yyyy-MM-dd'T'HH:mm:ss.SSSXXX", "yyyy-MM-dd'T'HH:mmXXX",
-    "yyyy-MM-dd'T'HH:mm:ss",    "yyyy-MM-dd'T'HH:mm:ss.SSS",    "yyyy-MM-dd'T'HH:mm",
-    "yyyy-MM-dd HH:mm:ss",      "yyyy-MM-dd HH:mm",             "yyyy-MM-dd"};
+constexpr std::array isoPatterns{"yyyy-MM-dd'T'HH:mm:ssXXX",
+                                 "yyyy-MM-dd'T'HH:mm:ss.SSSXXX",
+                                 "yyyy-MM-dd'T'HH:mmXXX",
+                                 "yyyy-MM-dd'T'HH:mm:ss",
+                                 "yyyy-MM-dd'T'HH:mm:ss.SSS",
+                                 "yyyy-MM-dd'T'HH:mm",
+                                 "yyyy-MM-dd HH:mm:ss",
+                                 "yyyy-MM-dd HH:mm",
+                                 "yyyy-MM-dd"};
 
 UDate ToIcu(DateTime moment) { return static_cast<UDate>(moment.time_since_epoch().count()); }
 DateTime FromIcu(UDate date) { return DateTime(std::chrono::milliseconds(static_cast<std::int64_t>(date))); }

@@ -1,17 +1,13 @@
 #include "engine/platform/GlWindow.h"
 
 #include <stdexcept>
+#include <utility>
 
-#include <GLES3/gl3.h>
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include "engine/core/Text.h"
-
 namespace Engine {
 namespace {
-
-constexpr int samplesOnGpu = 4;
 
 /// SDL would fall back on its offscreen driver and leave the player waiting for a window that never comes.
 void StartVideo(GlWindow::Kind kind) {
@@ -30,48 +26,36 @@ SDL_Window* CreateHiddenWindow(glm::ivec2 size, const std::string& title) {
                             SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
-bool HasGpu() {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name && !Contains(name, "llvmpipe") && !Contains(name, "softpipe") && !Contains(name, "SwiftShader");
+void AskForContext(GlWindow::Kind kind) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+    // A desktop may shine through a window that has alpha.
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, kind == GlWindow::Kind::Offscreen ? 8 : 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 }
 
 }  // namespace
 
 GlWindow::GlWindow(Kind kind, glm::ivec2 size, const std::string& title) {
     StartVideo(kind);
-    bool open = Open(size, title, 0);
-    // Multisampling is nearly free on a GPU and ruinous without one, and only a context can tell which this is.
-    if (open && kind == Kind::OnDisplay && HasGpu()) open = Open(size, title, samplesOnGpu) || Open(size, title, 0);
-    if (open) return;
+    AskForContext(kind);
+    window_ = CreateHiddenWindow(size, title);
+    if (window_) context_ = SDL_GL_CreateContext(window_);
+    if (context_) return;
 
     const std::string reason = SDL_GetError();
     Close();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw std::runtime_error(fmt::format("The game needs OpenGL ES 3.0, which is not available here ({}).", reason));
 }
 
-GlWindow::~GlWindow() {
-    Close();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
-
-bool GlWindow::Open(glm::ivec2 size, const std::string& title, int samples) {
-    Close();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-    window_ = CreateHiddenWindow(size, title);
-    if (window_) context_ = SDL_GL_CreateContext(window_);
-    return context_ != nullptr;
-}
+GlWindow::~GlWindow() { Close(); }
 
 void GlWindow::Close() {
-    if (context_) SDL_GL_DeleteContext(std::exchange(context_, nullptr));
-    if (window_) SDL_DestroyWindow(std::exchange(window_, nullptr));
+    if (context_) SDL_GL_DeleteContext(context_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 glm::ivec2 GlWindow::PixelSize() const {

@@ -26,7 +26,6 @@ public:
     void ResizeOffscreen(glm::ivec2 size);
 
 private:
-    bool Open(glm::ivec2 size, const std::string& title, int samples);
     void Close();
 
     SDL_Window* window_ = nullptr;

@@ -1,5 +1,7 @@
 #include "engine/platform/Store.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
