@@ -20,11 +20,6 @@ Reply Text(std::string text) { return {.body = std::move(text)}; }
 
 Reply Json(const auto& record) { return {.body = Garvek::ToJson(record), .contentType = "application/json"}; }
 
-Reply Failure(const std::exception& error) {
-    spdlog::error("A request failed: {}", error.what());
-    return {HttpStatus::ServerError, "the server could not complete the request"};
-}
-
 std::string Query(const Request& request, const std::string& name) {
     const auto entry = request.query.find(name);
     return entry == request.query.end() ? "" : entry->second;
@@ -61,8 +56,8 @@ void Api::Handle(std::span<Exchange* const> batch, Garvek::WireTime now) {
             for (Exchange* exchange : batch) exchange->reply = Answer(exchange->request);
         });
     } catch (const std::exception& error) {
-        const Reply failure = Failure(error);
-        for (Exchange* exchange : batch) exchange->reply = failure;
+        spdlog::error("{} requests failed: {}", batch.size(), error.what());
+        for (Exchange* exchange : batch) exchange->reply = {HttpStatus::ServerError, "the storage has failed"};
     }
 }
 
@@ -73,8 +68,6 @@ Reply Api::Answer(const Request& request) {
         return reply;
     } catch (const Rejection& rejection) {
         return {rejection.status, rejection.what()};
-    } catch (const std::exception& error) {
-        return Failure(error);
     }
 }
 

@@ -16,7 +16,7 @@ public:
     Api(ServerSettings settings, Database& database);
 
     /// Answers a batch under one commit, so that a busy server waits for the disk once and not for each request. If
-    /// the commit fails, every reply says so.
+    /// the storage fails, nothing is changed and every reply says so.
     void Handle(std::span<Exchange* const> batch, Garvek::WireTime now);
 
 private:

@@ -74,9 +74,6 @@ Database::Database(const std::filesystem::path& file) : connection_(std::make_un
 Database::~Database() = default;
 
 void Database::Run(const char* sql, Values values, const std::function<void(Row)>& onRow) {
-    // A full disk makes SQLite give up the whole transaction. Going on would commit half a batch.
-    if (connection_->depth > 0 && !connection_->inTransaction()) throw std::runtime_error("the transaction was lost");
-
     auto& statement = connection_->statements.try_emplace(sql, connection_->database, sql).first->second;
     const auto reset = [](SQLite::Statement* used) { used->tryReset(); };
     const std::unique_ptr<SQLite::Statement, decltype(reset)> resetOnExit(&statement);
@@ -101,6 +98,7 @@ void Database::Atomically(const std::function<void()>& work) {
         --connection_->depth;
     } catch (...) {
         const bool outermost = --connection_->depth == 0;
+        // On a full disk SQLite has already given up the whole transaction.
         if (connection_->inTransaction()) {
             connection_->database.exec(outermost ? "ROLLBACK" : "ROLLBACK TO work; RELEASE work");
         }
