@@ -7,8 +7,6 @@
 namespace Engine {
 namespace {
 
-Roster<Camera> enabledCameras;
-
 Vec2 ScreenCenter() { return Vec2(Screen::Width(), Screen::Height()) / 2.f; }
 
 }  // namespace
@@ -23,11 +21,7 @@ void Camera::Describe(Fields<Camera>& fields) {
 }
 
 Camera* Camera::Main() {
-    Camera* first = nullptr;
-    enabledCameras.ForEach([&](Camera& camera) {
-        if (!first && camera.object().tag == "MainCamera") first = &camera;
-    });
-    return first;
+    return FirstEnabled([](const Camera& camera) { return camera.object().tag == "MainCamera"; });
 }
 
 Vec3 Camera::WorldToScreenPoint(Vec3 point) const {
@@ -53,9 +47,6 @@ Mat4 Camera::ViewProjection(float aspect) const {
                                 : glm::perspectiveLH_NO(fieldOfView * radiansPerDegree, aspect, nearClip, farClip);
     return projection * glm::inverse(Pose{transform().position(), transform().rotation()}.ToMatrix());
 }
-
-void Camera::OnEnable() { enabledCameras.Add(this, seat_); }
-void Camera::OnDisable() { enabledCameras.Remove(seat_); }
 
 float Camera::PixelSize(float depth) const {
     const float halfHeight = orthographic ? orthographicSize : depth * std::tan(fieldOfView / 2 * radiansPerDegree);

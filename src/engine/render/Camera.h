@@ -3,12 +3,12 @@
 #include <memory>
 
 #include "engine/render/Bitmap.h"
-#include "engine/scene/Component.h"
+#include "engine/render/Listed.h"
 
 namespace Engine {
 
 /// Looks along its object's z axis. Screen points are pixels from the bottom left, with z the depth in world units.
-class Camera : public Component {
+class Camera : public Listed<Camera> {
 public:
     float fieldOfView = 40;  ///< vertical, in degrees
     bool orthographic = false;
@@ -30,14 +30,9 @@ public:
     /// From the world to GL's clip space, for a view `aspect` times as wide as high.
     Mat4 ViewProjection(float aspect) const;
 
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
     /// The world units that one pixel spans at that depth.
     float PixelSize(float depth) const;
-
-    Seat seat_;
 };
 
 }  // namespace Engine

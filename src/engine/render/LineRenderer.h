@@ -2,13 +2,13 @@
 
 #include <vector>
 
+#include "engine/render/Listed.h"
 #include "engine/render/Material.h"
-#include "engine/scene/Component.h"
 
 namespace Engine {
 
 /// A ribbon through points of the world. Its texture repeats along it, once per unit of length.
-class LineRenderer : public Component {
+class LineRenderer : public Listed<LineRenderer> {
 public:
     std::vector<Vec3> points;
     float startWidth = 1, endWidth = 1, widthMultiplier = 1;

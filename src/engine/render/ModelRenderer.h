@@ -1,13 +1,13 @@
 #pragma once
 
+#include "engine/render/Listed.h"
 #include "engine/render/Material.h"
 #include "engine/render/models/Model.h"
-#include "engine/scene/Component.h"
 
 namespace Engine {
 
 /// Draws a model at its object's pose.
-class ModelRenderer : public Component {
+class ModelRenderer : public Listed<ModelRenderer> {
 public:
     Asset<Model> model;
     Material material;
@@ -15,6 +15,13 @@ public:
     Color flash = Color::clear;  ///< laid over the lit colour by its alpha, for hits
 
     static void Describe(Fields<ModelRenderer>& fields);
+
+    /// Call once for each picture. True for what has never moved since it was first drawn, a little while ago.
+    bool CheckStillness();
+
+private:
+    std::uint32_t firstRevision_ = 0;
+    int timesDrawn_ = 0;
 };
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/render/Bitmap.h"
 
@@ -9,6 +10,12 @@ namespace Engine {
 /// Draws the world through the main camera. It needs a current GL context for as long as it lives.
 class WorldRenderer {
 public:
+    /// `Fine` has anti-aliasing and softer shadows, which only a GPU draws in time.
+    enum class Quality { Fast, Fine };
+
+    /// Overrules the choice by the kind of driver, for renderers made from now on; `nullopt` undoes it.
+    static void ForceQuality(std::optional<Quality> quality);
+
     WorldRenderer();
     ~WorldRenderer();
 

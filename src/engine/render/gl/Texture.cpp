@@ -26,8 +26,9 @@ Texture::Texture(const Bitmap& bitmap, Sampling sampling) : width_(bitmap.width)
     if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     // Blending two mipmap levels would double what a software rasteriser pays for each pixel.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
-        glTexParameteri(GL_TEXTURE_2D, axis, sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    const GLint wrap = sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, sampling.clampRows ? GL_CLAMP_TO_EDGE : wrap);
 }
 
 void Texture::Update(int x, int y, const Bitmap& bitmap) {

@@ -10,6 +10,7 @@ class Texture {
 public:
     struct Sampling {
         bool repeat, mipmaps;
+        bool clampRows;  ///< repeats only from side to side
     };
 
     /// A bitmap without pixels gives a clear texture of its size.
