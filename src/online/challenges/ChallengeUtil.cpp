@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Text.h"
-#include "engine/platform/Store.h"
+#include "level/state/SavedKey.h"
 
 namespace Garvek::ChallengeUtil {
 namespace {
@@ -16,7 +16,7 @@ constexpr std::string_view keyList = "challenge-update-keys";
 
 bool IsSelfPlayer1(const Challenge& challenge) {
     // A challenge being composed holds the long id, one from the backend the public id.
-    return challenge.player1Uid == Saved().GetString("uid") || challenge.player1Uid == Saved().GetString("PlayerUID");
+    return challenge.player1Uid == Saved().GetString(SavedKey::uid) || challenge.player1Uid == Saved().GetString(SavedKey::playerUid);
 }
 
 Challenge::Side GetOwnSide(const Challenge& challenge) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Text.h"
-#include "engine/platform/Store.h"
+#include "level/state/SavedKey.h"
 #include "online/ZorvaneServer.h"
 #include "online/challenges/ChallengeContainer.h"
 #include "online/challenges/ChallengeUtil.h"
@@ -34,7 +34,7 @@ std::string Record(ChallengeContainer& container, int score, int lostLife) {
     // Clamped, since the backend would turn down a value out of range for ever.
     const ChallengeUpdateDTO update{.gameId = challenge.gameId,
                                     .uid = challenge.uid,
-                                    .longPlayerUid = Saved().GetString("uid"),
+                                    .longPlayerUid = Saved().GetString(SavedKey::uid),
                                     .level = container.transferInfo.selectedLevelIndex,
                                     .levelScore = std::clamp(score, 0, Challenge::maxSlotScore),
                                     .levelLostLife = std::clamp(lostLife, 0, Challenge::lifeTotal)};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/platform/Calendar.h"
+#include "engine/render/Sprite.h"
+#include "level/Prelude.h"
+
+/// How the online screens reach the named parts of their scenes. A part that is missing throws `ContentError`.
+namespace Garvek::ScreenParts {
+
+/// By name or path, anywhere in the scene.
+SceneObject& Part(std::string_view path);
+/// By name, anywhere below `parent`.
+SceneObject& Part(SceneObject& parent, std::string_view name);
+
+/// Sets the first label on or below the object.
+void SetText(SceneObject& object, std::string text);
+void SetNumber(SceneObject& object, int number);
+void SetSprite(SceneObject& object, Asset<Sprite> sprite);
+/// Makes `action` the only thing that a click on the object's button does for the code, as long as `owner` lives.
+void SetClick(SceneObject& object, Component& owner, std::function<void()> action);
+/// A click on the button of that name below `popup` hides the popup.
+void HideOnClick(SceneObject& popup, std::string_view button, Component& owner);
+
+/// Shows the popup of that name until its "ButtonOK" is clicked.
+void ShowNotice(std::string_view name, Component& owner);
+/// Shows a help canvas from its first sentence.
+void ShowHelp(std::string_view canvas);
+/// True, once, on the first visit that the saved flag stands for.
+bool TakeFirstVisit(std::string_view flag);
+
+/// The header's experience, stars and diamonds.
+void ShowHeader();
+/// Changes the saved balance, and shows it in the header.
+void BookDiamonds(int change);
+
+/// Hours and minutes until `end`, without whole days.
+std::string FormatTimeLeft(DateTime end);
+
+}  // namespace Garvek::ScreenParts

@@ -1,0 +1,92 @@
+#include "online/challenges/Autocomplete.h"
+
+#include "engine/widgets/TextInput.h"
+#include "online/RecordHolders.h"
+#include "online/ScreenParts.h"
+#include "online/ZorvaneServer.h"
+#include "online/challenges/ChallengeController.h"
+#include "online/wire/Json.h"
+
+namespace Garvek {
+namespace {
+
+using namespace ScreenParts;
+
+SceneObject& ScreenObject() { return Part("ChallengeController"); }
+
+SceneObject& NamePopup() { return *ScreenObject().GetComponent<ChallengeController>()->PopUpPlayerName; }
+
+void ShowConfirmButton(bool shown) { Part("PopUp_Name/Container/ButtonOK").SetActive(shown); }
+
+void DropChoice() {
+    ShowConfirmButton(false);
+    Destroy(NamePopup().GetComponent<PlayerDTOContainer>());
+}
+
+}  // namespace
+
+void Autocomplete::Describe(Fields<Autocomplete>& fields) {
+    fields.Add("inputField", &Autocomplete::inputField)
+        .Add("resultsParent", &Autocomplete::resultsParent)
+        .Add("prefab", &Autocomplete::prefab)
+        .Add("playerNotFound", &Autocomplete::playerNotFound);
+}
+
+void Autocomplete::OnStart() {
+    inputField->onValueChanged.Subscribe(this, &Autocomplete::OnInputValueChanged);
+    cancelBtn = &Part(object(), "CancelBTN");
+    SetClick(*cancelBtn, *this, [this] { inputField->SetText(""); });
+}
+
+void Autocomplete::OnInputValueChanged(const std::string& newText) {
+    ClearResults();
+    if (std::exchange(skipAutocomplete, false)) return;
+    DropChoice();
+    cancelBtn->SetActive(!newText.empty());
+    if (newText.empty()) return;
+    ScreenObject().GetComponent<ZorvaneServer>()->StartRoutine(
+        ZorvaneServer::GetChallengeSearchPlayerJson(newText, [this](const std::string& reply) { ShowReply(reply); }));
+}
+
+void Autocomplete::ShowReply(const std::string& reply) {
+    ClearResults();
+    if (reply.size() <= std::string_view{"[]"}.size())
+        SetPlayerNotFound(reply.empty());
+    else
+        FillResults(FromJsonArray<RootPlayerDTO>(reply).playerDTOs);
+}
+
+void Autocomplete::FillResults(std::span<const PlayerDTO> playerDTOs) {
+    for (const PlayerDTO& player : playerDTOs) {
+        SceneObject& entry = Instantiate(*prefab, resultsParent);
+        entry.AddComponent<PlayerDTOContainer>().playerDTO = player;
+        SetText(Part(entry, "AutoCompletePlayerName"), player.name);
+        SetText(Part(entry, "AutoCompletePlayerUID"), player.playerUid);
+        SetClick(entry, *this, [this, player] { Choose(player); });
+    }
+}
+
+void Autocomplete::SetPlayerNotFound(bool isEmptyResult) {
+    SceneObject& entry = Instantiate(*playerNotFound, resultsParent);
+    if (isEmptyResult) SetText(Part(entry, "PlayerNotFoundText"), "please check your internet connection");
+}
+
+void Autocomplete::ClearResults() {
+    for (SceneObject* entry : resultsParent->ChildrenSnapshot()) {
+        entry->SetActive(false);
+        entry->SetParent(nullptr);
+        Destroy(entry);
+    }
+}
+
+void Autocomplete::Choose(const PlayerDTO& player) {
+    ClearResults();
+    skipAutocomplete = true;
+    inputField->SetText(player.name);
+    skipAutocomplete = false;
+    // A late reply can list players again after a choice, and a second choice must replace the first.
+    NamePopup().GetOrAddComponent<PlayerDTOContainer>().playerDTO = player;
+    ShowConfirmButton(true);
+}
+
+}  // namespace Garvek

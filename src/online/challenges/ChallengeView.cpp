@@ -1,0 +1,124 @@
+#include "online/challenges/ChallengeView.h"
+
+#include <fmt/format.h>
+
+#include "level/state/SavedKey.h"
+#include "level/navigation/LevelNameMapping.h"
+#include "online/ScreenParts.h"
+#include "online/challenges/ChallengeUtil.h"
+
+namespace Garvek::ChallengeView {
+namespace {
+
+using namespace ScreenParts;
+using Side = Challenge::Side;
+using Status = Challenge::ChallengeStatus;
+
+/// The part that exists once for each player, as "ScoreBoxPlayer1" and "ScoreBoxPlayer2" do.
+SceneObject& PartOf(Side side, SceneObject& parent, std::string_view stem) {
+    return Part(parent, fmt::format("{}{}", stem, side == Side::P1 ? 1 : 2));
+}
+
+void ShowLevel(SceneObject& tile, const Challenge& challenge, int slot) {
+    ShowMap(tile, challenge.slot(slot).level);
+    Part(tile, fmt::format("DifficultyContent_{}", challenge.slot(slot).difficulty)).SetActive(true);
+    SetText(Part(tile, "TextPlayerName1"), challenge.player1Name);
+    SetText(Part(tile, "TextPlayerName2"), challenge.player2Name);
+}
+
+SceneObject& FillInvitationPanel(const Challenge& challenge) {
+    SceneObject& panel = Part("PlayersContent_Invitation");
+    Part(panel, "ContentPlayer2_AddButton").SetActive(challenge.player2Name.empty());
+    Part(panel, "ContentPlayer2").SetActive(!challenge.player2Name.empty());
+    return panel;
+}
+
+SceneObject& FillStandingsPanel(const Challenge& challenge, Asset<Sprite> leadingPlayer1, Asset<Sprite> leadingPlayer2) {
+    SceneObject& panel = Part("LeftContent_ActiveChallenge");
+    for (const Side side : {Side::P1, Side::P2}) {
+        const int life = Challenge::lifeTotal - challenge.LostLifeTotal(side);
+        SetNumber(PartOf(side, panel, "ScoreBoxPlayer"), challenge.ScoreTotal(side));
+        SetText(PartOf(side, panel, "HeartBoxPlayer"), fmt::format("{}/{}", life, Challenge::lifeTotal));
+    }
+    const int lead = challenge.ScoreTotal(Side::P1) - challenge.ScoreTotal(Side::P2);
+    if (lead > 0) SetSprite(Part(panel, "CharPhoto1"), std::move(leadingPlayer1));
+    if (lead < 0) SetSprite(Part(panel, "CharPhoto2"), std::move(leadingPlayer2));
+    return panel;
+}
+
+std::string_view NextStep(const Challenge& challenge) {
+    const bool inviter = ChallengeUtil::IsSelfPlayer1(challenge);
+    if (challenge.status == Status::REFUSE) return "Text_ChallengeRefused";
+    if (challenge.player2Name.empty()) return "Text_PleaseAddPlayer";
+    if (!challenge.HasChosenLevels(ChallengeUtil::GetOwnSide(challenge))) {
+        return inviter ? "Text_PleaseSelectLevel" : "Content_Refuse";
+    }
+    switch (challenge.status) {
+        case Status::CREATING: return inviter ? "Button_SendInvitation" : "";
+        case Status::WAITING: return inviter ? "Button_Cancel" : "Button_Accept";
+        case Status::RUNNING:
+        case Status::EXPIRED: return "Button_Surrender";
+        case Status::END:
+            return challenge.playerWonUid == Saved().GetString(SavedKey::playerUid) ? "Text_ChallengeWon" : "Text_ChallengeLost";
+        default: return "";
+    }
+}
+
+}  // namespace
+
+bool IsUnderWayOrOver(const Challenge& challenge) {
+    return challenge.status == Status::RUNNING || challenge.status == Status::EXPIRED || challenge.status == Status::END;
+}
+
+Tile TileOf(const Challenge& challenge, int slot) {
+    const Side self = ChallengeUtil::GetOwnSide(challenge);
+    if (challenge.status == Status::REFUSE) return Tile::Locked;
+    if (challenge.slot(slot).level == 0) return Challenge::OwnerOf(slot) == self ? Tile::OwnChoice : Tile::OpponentsChoice;
+    if (challenge.status == Status::RUNNING) {
+        const bool lifeSpent = ChallengeUtil::GetRemainingLifeCurrentPlayer(challenge) < 1;
+        if (challenge.result(slot, self).done() || lifeSpent) return Tile::Results;
+        return slot == 1 || challenge.result(slot - 1, self).done() ? Tile::Playable : Tile::Locked;
+    }
+    if (IsUnderWayOrOver(challenge)) return Tile::Results;
+    return challenge.status == Status::WAITING && Challenge::OwnerOf(slot) == Side::P1 ? Tile::Locked : Tile::Chosen;
+}
+
+void ShowMap(SceneObject& tile, int level) {
+    const auto maps = Sprite::LoadSheet("Materials/UISprites/UI_Assets_Maps");
+    if (level <= std::ssize(maps)) SetSprite(Part(tile, "MapImage"), maps[level - 1]);
+    SetText(Part(tile, "TextLevelName"), fmt::format("{}. {}", level, LevelNameMapping::TitleOf(level)));
+}
+
+void ShowChoice(SceneObject& tile, const Challenge& challenge, int slot) {
+    ShowLevel(tile, challenge, slot);
+    if (challenge.player2Name.empty()) SetText(Part(tile, "TextPlayerName2"), "PLAYER 2");
+}
+
+void ShowResults(SceneObject& tile, const Challenge& challenge, int slot) {
+    ShowLevel(tile, challenge, slot);
+    for (const Side side : {Side::P1, Side::P2}) {
+        SetNumber(PartOf(side, tile, "ScoreBoxPlayer"), challenge.result(slot, side).score);
+        SetNumber(PartOf(side, tile, "HeartBoxPlayer"), challenge.result(slot, side).lostLife);
+    }
+    Destroy(&Part(tile, "ButtonRemove"));
+}
+
+void ShowPlayerPanel(const Challenge& challenge, Asset<Sprite> leadingPlayer1, Asset<Sprite> leadingPlayer2) {
+    const bool settingUp = challenge.status == Status::CREATING || challenge.status == Status::WAITING;
+    SceneObject& panel = settingUp ? FillInvitationPanel(challenge)
+                                   : FillStandingsPanel(challenge, std::move(leadingPlayer1), std::move(leadingPlayer2));
+    // The long id is a credential, and never shown.
+    const bool holdsLongId = challenge.player1Uid == Saved().GetString(SavedKey::uid);
+    SetText(Part(panel, "Player1UID"), holdsLongId ? Saved().GetString(SavedKey::playerUid) : challenge.player1Uid);
+    SetText(Part(panel, "Player1Name"), challenge.player1Name);
+    SetText(Part(panel, "Player2UID"), challenge.player2Uid);
+    SetText(Part(panel, "Player2Name"), challenge.player2Name);
+    panel.SetActive(true);
+}
+
+void ShowButtons(const Challenge& challenge) {
+    const std::string_view shown = NextStep(challenge);
+    for (SceneObject* child : Part("Right_ButtonContent").ChildrenSnapshot()) child->SetActive(child->name == shown);
+}
+
+}  // namespace Garvek::ChallengeView
