@@ -2,12 +2,12 @@
 
 #include <fmt/format.h>
 
-#include "level/state/SavedKey.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "level/utilities/GameObjectTools.h"
 #include "level/navigation/GameUtility.h"
+#include "level/state/SavedKey.h"
+#include "level/utilities/GameObjectTools.h"
 #include "ui/help/ChangeText.h"
 
 namespace Garvek::ScreenParts {

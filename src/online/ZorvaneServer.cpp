@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/platform/HttpRequest.h"
-#include "level/state/SavedKey.h"
 #include "level/navigation/GameUtility.h"
+#include "level/state/SavedKey.h"
 #include "online/Settings.h"
 #include "online/wire/Json.h"
 
@@ -73,13 +73,19 @@ void TakeUploadReply(const std::string& reply) {
 
 }  // namespace
 
-Routine ZorvaneServer::GetLeaderboardJson(Callback callback) { return Get("leaderboard/top250", "", std::move(callback)); }
+Routine ZorvaneServer::GetLeaderboardJson(Callback callback) {
+    return Get("leaderboard/top250", "", std::move(callback));
+}
 
-Routine ZorvaneServer::GetDealsJson(Callback callback) { return Get("deals/available", "&version=1", std::move(callback)); }
+Routine ZorvaneServer::GetDealsJson(Callback callback) {
+    return Get("deals/available", "&version=1", std::move(callback));
+}
 
 Routine ZorvaneServer::GetVideosJson(Callback callback) { return Get("videos/all", "", std::move(callback)); }
 
-Routine ZorvaneServer::GetChallengesJson(Callback callback) { return Get("challenges/all", LongPlayerUid(), std::move(callback)); }
+Routine ZorvaneServer::GetChallengesJson(Callback callback) {
+    return Get("challenges/all", LongPlayerUid(), std::move(callback));
+}
 
 Routine ZorvaneServer::GetNewChallengeInvitationJson(Callback callback) {
     const std::string lastId = std::to_string(Saved().GetInt("lastInvitationId"));

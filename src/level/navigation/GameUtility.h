@@ -21,6 +21,11 @@ public:
     static int GetHighestLevel();
     static std::string GetDifficultyName(int d);
 
+    /// From -1 to 3, by the share of the campaign's 360 stars.
+    static constexpr int GetRank(int starsTotal) {
+        const float share = static_cast<float>(starsTotal) / 360;
+        return share >= 0.95f ? 3 : share >= 0.7f ? 2 : share >= 0.45f ? 1 : share >= 0.2f ? 0 : -1;
+    }
     /// -1 is the empty star, 0 to 3 go from bronze to insane; null for any other rank.
     static Asset<Sprite> GetStarSprite(int rank);
     static Asset<Sprite> GetOwnStarSprite();

@@ -3,12 +3,12 @@
 #include <fmt/format.h>
 
 #include "engine/core/Text.h"
-#include "level/state/SavedKey.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "level/navigation/LevelNameMapping.h"
 #include "level/navigation/Menu.h"
+#include "level/state/SavedKey.h"
 #include "online/RecordHolders.h"
 #include "online/ScreenParts.h"
 #include "online/Settings.h"
@@ -112,7 +112,8 @@ void ChallengeController::BindControls() {
     HideOnClick(*PopUpChallengeInfo, "ButtonNo", *this);
 
     BindQuestion("ButtonRefuse", *PopUpRefuse, [this] { Leave(ZorvaneServer::RefuseChallenge, 0); });
-    BindQuestion("ButtonSurrenderSendRequest", *PopUpSurrender, [this] { Leave(ZorvaneServer::SurrenderChallenge, 0); });
+    BindQuestion("ButtonSurrenderSendRequest", *PopUpSurrender,
+                 [this] { Leave(ZorvaneServer::SurrenderChallenge, 0); });
     BindQuestion("ButtonCancelChallenge", *PopUpCancel,
                  [this] { Leave(ZorvaneServer::CancelChallenge, challenge().player1FirstDiamondBid); });
 }
@@ -151,7 +152,9 @@ void ChallengeController::SetUpStake() {
         SetNumber(Part("EndSliderValue"), maxSliderValue);
         SetNumber(Part("MiddleSliderValue"), maxSliderValue / 2);
     }
-    const auto showAmount = [this](float at) { SetNumber(Part("SliderDiamondAmount"), Stake::AmountAt(at, maxSliderValue)); };
+    const auto showAmount = [this](float at) {
+        SetNumber(Part("SliderDiamondAmount"), Stake::AmountAt(at, maxSliderValue));
+    };
     diamondSlider = Part("SliderContent").GetComponentInChildren<Slider>();
     diamondSlider->onValueChanged.Subscribe(this, showAmount);
     if (challenge().diamond != notChosen) {
@@ -206,7 +209,9 @@ void ChallengeController::CreateTile(int slot) {
         case Tile::Locked: CreateNumberedTile(*LockedMap, slot); break;
         case Tile::OwnChoice: CreateAddTile(slot); break;
         case Tile::OpponentsChoice: Instantiate(*AddMapP2, LevelContent); break;
-        case Tile::Results: ChallengeView::ShowResults(Instantiate(*CompletedMap, LevelContent), challenge(), slot); break;
+        case Tile::Results:
+            ChallengeView::ShowResults(Instantiate(*CompletedMap, LevelContent), challenge(), slot);
+            break;
         case Tile::Chosen: CreateChosenTile(slot); break;
         case Tile::Playable:
             SetClick(CreateNumberedTile(*PlayMap, slot), *this, [this, slot] {

@@ -21,7 +21,8 @@ public:
     Ref<SceneObject> LevelContent;
     Ref<SceneObject> LockedMap, PlayMap, CompletedMap, AddMapP1, AddMapP2;
     Ref<SceneObject> RightBtnSurrender;
-    Ref<SceneObject> PopUpPlayerName, PopUpChallengeAmount, PopUpRefuse, PopUpCancel, PopUpChallengeInfo, PopUpSurrender;
+    Ref<SceneObject> PopUpPlayerName, PopUpChallengeAmount, PopUpRefuse, PopUpCancel, PopUpChallengeInfo,
+        PopUpSurrender;
     /// The portraits of a player who is in the lead.
     Asset<Sprite> player1CharPhoto2, player2CharPhoto2;
 

@@ -1,9 +1,9 @@
 #include "online/challenges/ChallengeHomeController.h"
 
 #include "engine/core/Text.h"
+#include "level/navigation/Menu.h"
 #include "level/state/SavedKey.h"
 #include "level/utilities/CoroutineManager.h"
-#include "level/navigation/Menu.h"
 #include "online/ScreenParts.h"
 #include "online/ZorvaneServer.h"
 #include "online/challenges/ChallengeContainer.h"

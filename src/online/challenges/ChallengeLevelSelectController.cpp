@@ -2,15 +2,15 @@
 
 #include <fmt/format.h>
 
-#include "level/state/SavedKey.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "level/navigation/Menu.h"
 #include "level/navigation/GameUtility.h"
+#include "level/navigation/Menu.h"
+#include "level/state/SavedKey.h"
 #include "online/ScreenParts.h"
-#include "online/challenges/ChallengeView.h"
 #include "online/challenges/ChallengeContainer.h"
+#include "online/challenges/ChallengeView.h"
 
 namespace Garvek {
 namespace {

@@ -16,7 +16,8 @@ constexpr std::string_view keyList = "challenge-update-keys";
 
 bool IsSelfPlayer1(const Challenge& challenge) {
     // A challenge being composed holds the long id, one from the backend the public id.
-    return challenge.player1Uid == Saved().GetString(SavedKey::uid) || challenge.player1Uid == Saved().GetString(SavedKey::playerUid);
+    return challenge.player1Uid == Saved().GetString(SavedKey::uid) ||
+           challenge.player1Uid == Saved().GetString(SavedKey::playerUid);
 }
 
 Challenge::Side GetOwnSide(const Challenge& challenge) {

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "level/state/SavedKey.h"
 #include "level/navigation/LevelNameMapping.h"
+#include "level/state/SavedKey.h"
 #include "online/ScreenParts.h"
 #include "online/challenges/ChallengeUtil.h"
 
@@ -33,7 +33,8 @@ SceneObject& FillInvitationPanel(const Challenge& challenge) {
     return panel;
 }
 
-SceneObject& FillStandingsPanel(const Challenge& challenge, Asset<Sprite> leadingPlayer1, Asset<Sprite> leadingPlayer2) {
+SceneObject& FillStandingsPanel(const Challenge& challenge, Asset<Sprite> leadingPlayer1,
+                                Asset<Sprite> leadingPlayer2) {
     SceneObject& panel = Part("LeftContent_ActiveChallenge");
     for (const Side side : {Side::P1, Side::P2}) {
         const int life = Challenge::lifeTotal - challenge.LostLifeTotal(side);
@@ -59,7 +60,8 @@ std::string_view NextStep(const Challenge& challenge) {
         case Status::RUNNING:
         case Status::EXPIRED: return "Button_Surrender";
         case Status::END:
-            return challenge.playerWonUid == Saved().GetString(SavedKey::playerUid) ? "Text_ChallengeWon" : "Text_ChallengeLost";
+            return challenge.playerWonUid == Saved().GetString(SavedKey::playerUid) ? "Text_ChallengeWon"
+                                                                                    : "Text_ChallengeLost";
         default: return "";
     }
 }
@@ -67,13 +69,15 @@ std::string_view NextStep(const Challenge& challenge) {
 }  // namespace
 
 bool IsUnderWayOrOver(const Challenge& challenge) {
-    return challenge.status == Status::RUNNING || challenge.status == Status::EXPIRED || challenge.status == Status::END;
+    return challenge.status == Status::RUNNING || challenge.status == Status::EXPIRED ||
+           challenge.status == Status::END;
 }
 
 Tile TileOf(const Challenge& challenge, int slot) {
     const Side self = ChallengeUtil::GetOwnSide(challenge);
     if (challenge.status == Status::REFUSE) return Tile::Locked;
-    if (challenge.slot(slot).level == 0) return Challenge::OwnerOf(slot) == self ? Tile::OwnChoice : Tile::OpponentsChoice;
+    if (challenge.slot(slot).level == 0)
+        return Challenge::OwnerOf(slot) == self ? Tile::OwnChoice : Tile::OpponentsChoice;
     if (challenge.status == Status::RUNNING) {
         const bool lifeSpent = ChallengeUtil::GetRemainingLifeCurrentPlayer(challenge) < 1;
         if (challenge.result(slot, self).done() || lifeSpent) return Tile::Results;
@@ -105,8 +109,9 @@ void ShowResults(SceneObject& tile, const Challenge& challenge, int slot) {
 
 void ShowPlayerPanel(const Challenge& challenge, Asset<Sprite> leadingPlayer1, Asset<Sprite> leadingPlayer2) {
     const bool settingUp = challenge.status == Status::CREATING || challenge.status == Status::WAITING;
-    SceneObject& panel = settingUp ? FillInvitationPanel(challenge)
-                                   : FillStandingsPanel(challenge, std::move(leadingPlayer1), std::move(leadingPlayer2));
+    SceneObject& panel = settingUp
+                             ? FillInvitationPanel(challenge)
+                             : FillStandingsPanel(challenge, std::move(leadingPlayer1), std::move(leadingPlayer2));
     // The long id is a credential, and never shown.
     const bool holdsLongId = challenge.player1Uid == Saved().GetString(SavedKey::uid);
     SetText(Part(panel, "Player1UID"), holdsLongId ? Saved().GetString(SavedKey::playerUid) : challenge.player1Uid);

@@ -33,8 +33,10 @@ bool IsOwedPartOfBid(const Challenge& challenge) {
 
 std::optional<int> OpenReward(const Challenge& challenge) {
     if (challenge.challengeRewardStatus != Challenge::ChallengeRewardStatus::OPEN) return std::nullopt;
-    if (challenge.status == Status::REFUSE && ChallengeUtil::IsSelfPlayer1(challenge)) return challenge.player1FirstDiamondBid;
-    if (challenge.status == Status::END && challenge.playerWonUid == Saved().GetString(SavedKey::playerUid)) return 2 * challenge.diamond;
+    if (challenge.status == Status::REFUSE && ChallengeUtil::IsSelfPlayer1(challenge))
+        return challenge.player1FirstDiamondBid;
+    if (challenge.status == Status::END && challenge.playerWonUid == Saved().GetString(SavedKey::playerUid))
+        return 2 * challenge.diamond;
     return std::nullopt;
 }
 
@@ -43,10 +45,12 @@ std::optional<int> OpenReward(const Challenge& challenge) {
 void Settle(const Challenge& challenge, Component& host) {
     if (IsOwedPartOfBid(challenge)) {
         const int difference = challenge.player1FirstDiamondBid - challenge.diamond;
-        host.StartRoutine(ZorvaneServer::BalanceFirstBid(challenge, BookOnce("balance-first-bid-", challenge, difference)));
+        host.StartRoutine(
+            ZorvaneServer::BalanceFirstBid(challenge, BookOnce("balance-first-bid-", challenge, difference)));
     }
     if (const auto reward = OpenReward(challenge)) {
-        host.StartRoutine(ZorvaneServer::UpdateRewardStatus(challenge, BookOnce("challenge-reward-update-", challenge, *reward)));
+        host.StartRoutine(
+            ZorvaneServer::UpdateRewardStatus(challenge, BookOnce("challenge-reward-update-", challenge, *reward)));
     }
 }
 

@@ -1,8 +1,8 @@
 #include "online/leaderboard/LeaderboardController.h"
 
-#include "level/state/SavedKey.h"
 #include "level/navigation/GameUtility.h"
 #include "level/navigation/Menu.h"
+#include "level/state/SavedKey.h"
 #include "online/ScreenParts.h"
 #include "online/ZorvaneServer.h"
 #include "online/challenges/ChallengeContainer.h"
@@ -33,6 +33,7 @@ void LeaderboardController::Describe(Fields<LeaderboardController>& fields) {
 
 void LeaderboardController::OnStart() {
     if (ChallengeContainer::instance) Destroy(&ChallengeContainer::instance->object());
+    SetClick(Part("CloseButton"), *this, Menu::MainMenu);
     SetClick(Part("Rank/InfoButton"), *this, [this] { ShowNotice("RankInfo", *this); });
     playerUid = Saved().GetString(SavedKey::playerUid);
     StarSprites = {{-1, StarEmpty}, {0, StarBronze}, {1, StarSilver}, {2, StarGold}, {3, StarInsane}};

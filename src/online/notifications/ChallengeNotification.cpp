@@ -38,7 +38,8 @@ Routine ChallengeNotification::CheckNewInvitation() {
 }
 
 void ChallengeNotification::SendNotification(const Challenge& challenge) {
-    auto notification = GameNotifications::Make(channel, "You have a new challenge invitation from " + challenge.player1Name);
+    auto notification =
+        GameNotifications::Make(channel, "You have a new challenge invitation from " + challenge.player1Name);
     notification.smallIcon = "small_icon";
     Notifier::Send(notification);
 }
