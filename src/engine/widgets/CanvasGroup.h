@@ -12,6 +12,11 @@ public:
     bool blocksPointer = true;
 
     static void Describe(Fields<CanvasGroup>& fields);
+    void OnEnable() override;
+    void OnDisable() override;
+
+    /// Whether every group on and above the object is interactable.
+    static bool AllowsInput(const SceneObject& object);
 };
 
 }  // namespace Engine

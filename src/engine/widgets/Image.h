@@ -8,10 +8,28 @@ namespace Engine {
 /// A sprite, nine-sliced when it has a border, or without one a plain fill.
 class Image : public Graphic {
 public:
+    /// `Contain` and `Cover` keep the sprite's shape: the one leaves gaps, the other cuts off what sticks out.
+    enum class Mode { Stretch, Contain, Cover };
+    friend constexpr auto EnumNames(Mode) { return "stretch contain cover"; }
+
+    /// `Radial` goes clockwise from the top.
+    enum class FillFrom { Left, Bottom, Right, Top, Radial };
+    friend constexpr auto EnumNames(FillFrom) { return "left bottom right top radial"; }
+
     Asset<Sprite> sprite;
-    float fillAmount = 1;
+    Mode mode = Mode::Stretch;
+    float borderScale = 1;
+    float fillAmount = 1;  ///< the share that is shown
+    FillFrom fillFrom = FillFrom::Left;
 
     static void Describe(Fields<Image>& fields);
+
+    float ContentWidth() const override;
+    float ContentHeight(float width) const override;
+    void Draw(Painter& painter, const Box& box) const override;
+
+private:
+    Box PictureBox(const Box& box) const;
 };
 
 }  // namespace Engine

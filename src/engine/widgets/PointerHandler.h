@@ -11,7 +11,8 @@ struct PointerEvent {
     float wheel = 0;
 };
 
-// Interfaces for a component on a widget. They hear of the primary button only, and only while enabled.
+// Interfaces for a component on a widget. They hear of the primary button only, and only while enabled. An exit, a
+// release and the end of a drag also reach an object that has been hidden meanwhile.
 
 /// Hears of the pointer over its object or anything below it. A press goes to the nearest object that has a handler,
 /// and the release follows it there.

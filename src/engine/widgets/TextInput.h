@@ -4,21 +4,43 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "engine/widgets/PointerHandler.h"
 
 namespace Engine {
 
-/// One line that the player edits.
-class TextInput : public Component {
+class Label;
+
+/// One line that the player edits. A press gives it the focus; Enter, Escape or a press elsewhere takes it away.
+class TextInput : public Component, public PointerHandler {
 public:
+    Ref<Label> label;
+    Ref<SceneObject> placeholder;  ///< shown while there is no text
+    int limit = 0;                 ///< on what the player enters, in characters; 0 for none
     Event<const std::string&> onValueChanged;
 
     static void Describe(Fields<TextInput>& fields);
+    void OnEnable() override { Show(); }
+    void OnFrame() override;
+    void OnDisable() override { SetFocused(false); }
+    void OnPointerDown(const PointerEvent& event) override;
 
     const std::string& text() const { return text_; }
+    /// Raises `onValueChanged` when it differs.
     void SetText(std::string text);
 
+    bool focused() const { return focused_; }
+    void SetFocused(bool focused);
+
 private:
+    void Edit();
+    void MoveCaret(std::size_t length);
+    void Change(std::string text);
+    void Show();
+
     std::string text_;
+    std::size_t caret_ = 0;  ///< in characters
+    bool focused_ = false;
+    std::int64_t focusFrame_ = 0;
 };
 
 }  // namespace Engine

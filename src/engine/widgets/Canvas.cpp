@@ -1,0 +1,53 @@
+#include "engine/widgets/Canvas.h"
+
+#include "engine/platform/Input.h"
+
+namespace Engine {
+namespace {
+
+RunState<std::vector<Canvas*>> canvases;
+
+}  // namespace
+
+void Canvas::Describe(Fields<Canvas>& fields) { fields.Add("order", &Canvas::order); }
+
+void Canvas::OnEnable() {
+    Rect::OnEnable();
+    place_.clear();
+    for (const SceneObject* step = &object(); step; step = step->parent())
+        place_.insert(place_.begin(), step->siblingIndex());
+    canvases->push_back(this);
+    Sort();
+}
+
+void Canvas::OnDisable() {
+    Rect::OnDisable();
+    std::erase(*canvases, this);
+}
+
+float Canvas::ScaleFactor() { return static_cast<float>(Screen::Width()) / width; }
+
+std::span<Canvas* const> Canvas::All() { return *canvases; }
+
+void Canvas::RefreshAll() {
+    for (Canvas* canvas : *canvases) canvas->Refresh();
+    Sort();
+}
+
+void Canvas::Refresh() {
+    const float scale = ScaleFactor();
+    const Pose parent = object().parent() ? object().parent()->transform().world() : Pose{};
+    const Vec3 position = parent.InverseTransformPoint(origin), localScale = scale / parent.scale;
+    if (transform().localPosition() != position || transform().localScale() != localScale)
+        transform().SetLocal({position, glm::conjugate(parent.rotation), localScale});
+    SetExtent({width, static_cast<float>(Screen::Height()) / scale});
+}
+
+void Canvas::Sort() {
+    const auto lower = [](const Canvas* a, const Canvas* b) {
+        return std::tie(a->order, a->place_) < std::tie(b->order, b->place_);
+    };
+    if (!std::ranges::is_sorted(*canvases, lower)) std::ranges::stable_sort(*canvases, lower);
+}
+
+}  // namespace Engine

@@ -1,0 +1,88 @@
+#include "engine/widgets/TextInput.h"
+
+#include "engine/core/Time.h"
+#include "engine/platform/Input.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/text/Utf8.h"
+
+namespace Engine {
+namespace {
+
+Ref<TextInput> typingIn;
+
+}  // namespace
+
+void TextInput::Describe(Fields<TextInput>& fields) {
+    fields.Add("label", &TextInput::label).Add("placeholder", &TextInput::placeholder);
+    fields.Add("text", &TextInput::text_).Add("limit", &TextInput::limit);
+}
+
+void TextInput::OnFrame() {
+    if (!focused_) return;
+    Edit();
+    const bool pressedElsewhere = Input::WasPressed(PointerButton::Primary) && focusFrame_ != Time::Frame();
+    if (pressedElsewhere || Input::WasPressed(Key::Enter) || Input::WasPressed(Key::Escape)) SetFocused(false);
+}
+
+void TextInput::OnPointerDown(const PointerEvent& event) {
+    if (!CanvasGroup::AllowsInput(object())) return;
+    const std::size_t near = label ? label->CaretNear(event.position) : 0;
+    SetFocused(true);
+    caret_ = near;
+    Show();
+}
+
+void TextInput::SetText(std::string text) {
+    if (text == text_) return;
+    caret_ = Utf8::Decode(text).size();
+    Change(std::move(text));
+}
+
+void TextInput::SetFocused(bool focused) {
+    if (focused) {
+        if (typingIn && typingIn != this) typingIn->SetFocused(false);
+        typingIn = this;
+        focusFrame_ = Time::Frame();
+        caret_ = Utf8::Decode(text_).size();
+    }
+    if (std::exchange(focused_, focused) != focused) Input::SetTyping(focused);
+    Show();
+}
+
+void TextInput::Edit() {
+    const std::u32string before = Utf8::Decode(text_);
+    std::u32string line = before;
+    caret_ = std::min(caret_, line.size());
+    for (const char32_t code : Utf8::Decode(Input::TypedText()))
+        if (code >= ' ' && code != 0x7f && (limit <= 0 || std::ssize(line) < limit)) line.insert(caret_++, 1, code);
+    if (Input::WasPressed(Key::Backspace) && caret_ > 0) line.erase(--caret_, 1);
+    if (Input::WasPressed(Key::Delete)) line.erase(caret_, 1);
+    MoveCaret(line.size());
+    if (line != before)
+        Change(Utf8::Encode(line));
+    else
+        Show();
+}
+
+void TextInput::MoveCaret(std::size_t length) {
+    if (Input::WasPressed(Key::Left) && caret_ > 0) --caret_;
+    if (Input::WasPressed(Key::Right) && caret_ < length) ++caret_;
+    if (Input::WasPressed(Key::Home)) caret_ = 0;
+    if (Input::WasPressed(Key::End)) caret_ = length;
+}
+
+void TextInput::Change(std::string text) {
+    text_ = text;
+    Show();
+    onValueChanged.Raise(text);  // the copy, since a listener may set another text
+}
+
+void TextInput::Show() {
+    if (placeholder) placeholder->SetActive(text_.empty());
+    if (!label) return;
+    label->SetText(text_);
+    label->ShowCaret(focused_ ? std::optional(static_cast<int>(caret_)) : std::nullopt);
+}
+
+}  // namespace Engine

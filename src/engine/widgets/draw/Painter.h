@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/scene/Transform.h"
+#include "engine/widgets/draw/Batch.h"
+#include "engine/widgets/draw/PictureCache.h"
+
+namespace Engine {
+
+class TextBlock;
+struct Glyph;
+
+/// What a graphic draws with. Lengths are in the space of the graphic's object.
+class Painter {
+public:
+    /// The part of a picture that is shown.
+    struct Mask {
+        Box window;
+        float sweep = 1;  ///< the share of a turn about the window's middle, clockwise from the top
+    };
+
+    void Begin(int screenWidth);
+    void End() { batch_.Flush(); }
+
+    /// Sets the place, the factor on all colours, and the clip in screen pixels for what follows.
+    void Aim(const Pose& pose, Color tint, const Box& clip);
+
+    void Fill(const Box& box, const Mask& mask, Color color);
+    void DrawSprite(const Asset<Sprite>& sprite, const Box& box, const Mask& mask, Color color);
+    /// In nine slices.
+    void DrawFrame(const Asset<Sprite>& sprite, float borderScale, const Box& box, const Mask& mask, Color color);
+
+    void DrawText(const TextBlock& block, Vec2 topLeft, Color color);
+    /// In one colour whatever the markup says, and grown all round by `edge`.
+    void DrawSilhouette(const TextBlock& block, Vec2 topLeft, float edge, Color color);
+
+private:
+    using Picture = PictureCache::Picture;
+
+    Vec2 ToScreen(Vec2 point) const { return origin_ + axes_ * point; }
+    Vec2 Snap(Vec2 point) const;
+    Box Snap(const Box& box) const { return {Snap(box.min), Snap(box.max)}; }
+    /// The mask carried over from `box` to `snapped`.
+    static Mask Follow(Mask mask, const Box& box, const Box& snapped);
+
+    void DrawGlyph(const Glyph& glyph, Vec2 topLeft, float size, float edge, Color color);
+    void DrawMasked(Polygon polygon, const Mask& mask, const Gl::Texture& texture, Color color);
+    void Draw(Polygon polygon, const Gl::Texture& texture, Color color);
+
+    Batch batch_;
+    PictureCache pictures_{batch_};
+    Vec2 origin_{0};
+    glm::mat2 axes_{1};
+    float density_ = 1;   ///< the pixels per unit at which pictures are made
+    bool exact_ = false;  ///< upright and at the canvas's scale, so that pictures map to the screen pixel for pixel
+    Color tint_;
+    Box clip_;
+};
+
+}  // namespace Engine
