@@ -1,9 +1,13 @@
 #include "app/Game.h"
 
+#include "frontend/FrontendComponents.h"
 #include "online/OnlineComponents.h"
 
 namespace Garvek {
 
-void RegisterGame() { RegisterOnlineComponents(); }
+void RegisterGame() {
+    RegisterFrontendComponents();
+    RegisterOnlineComponents();
+}
 
 }  // namespace Garvek

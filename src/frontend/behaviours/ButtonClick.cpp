@@ -1,0 +1,15 @@
+#include "frontend/behaviours/ButtonClick.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/widgets/Button.h"
+
+namespace Garvek {
+
+void ButtonClick::OnStart() {
+    object().GetOrAddComponent<AudioSource>().clip = sound;
+    if (Button* button = GetComponent<Button>()) button->onClick.Subscribe(this, &ButtonClick::PlaySoud);
+}
+
+void ButtonClick::PlaySoud() { GetComponent<AudioSource>()->PlayOneShot(sound); }
+
+}  // namespace Garvek
