@@ -1,0 +1,43 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/scene/Transform.h"
+
+namespace Garvek {
+
+/// What the command line of `kestrix-render` asks for.
+struct Request {
+    static constexpr auto usage = R"(usage: kestrix-render SCENE|FILE.yaml OUT.png [options]
+  --size WxH            of the picture (1366x768)
+  --supersample N       draws N times as large and averages (1)
+  --seconds S           lets the scene run first (0)
+  --frames N --fps F    writes OUT0001.png and so on, F to the second (30)
+  --camera X,Y,Z,P,Y    puts the camera there, with that pitch and yaw
+  --click NAME          clicks a widget and waits a second; may be repeated
+  --saved KEY=VALUE     a saved number or text to start with; may be repeated
+  --transparent         leaves out the background and the sky
+  --hide-interface      leaves out every canvas
+  --fine                draws as on a GPU, with anti-aliasing and softer shadows
+A file in a folder called "levels" is read as a level, and any other as a list of objects.)";
+
+    /// Throws `std::invalid_argument`.
+    static Request Parse(std::span<const std::string> arguments);
+
+    std::filesystem::path scene, output;
+    int width = 1366, height = 768, supersample = 1;
+    float seconds = 0;
+    std::optional<int> frames;
+    int framesPerSecond = 30;
+    std::optional<Engine::Pose> camera;
+    std::vector<std::string> clicks;
+    std::vector<std::pair<std::string, std::string>> saved;
+    bool transparent = false, hideInterface = false, fine = false;
+};
+
+}  // namespace Garvek
