@@ -1,0 +1,31 @@
+#include "frontend/music/MenuMusic.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Store.h"
+#include "level/state/SavedKey.h"
+
+namespace Garvek {
+namespace {
+
+constexpr auto musicTag = "MenuMusic";
+
+/// Switched off at once, so that it is not heard for the rest of the frame.
+void Remove(SceneObject& music) {
+    music.SetActive(false);
+    Destroy(&music);
+}
+
+}  // namespace
+
+void MenuMusic_DoNoDestroy::OnCreate() {
+    if (Scene::FindAllWithTag(musicTag).size() > 1) return Remove(object());
+    KeepAcrossScenes(object());
+    auto* source = GetComponent<AudioSource>();
+    if (source && Saved().GetInt(SavedKey::musicState, 1) == 0) source->SetVolume(0);
+}
+
+void MenuMusic_Stop::OnCreate() {
+    if (const auto playing = Scene::FindAllWithTag(musicTag); !playing.empty()) Remove(*playing.front());
+}
+
+}  // namespace Garvek
