@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Garvek {
+
+void RegisterCombatComponents();
+
+}  // namespace Garvek

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "combat/databases/Database.h"
+#include "combat/units/UnitCreep.h"
+
+namespace Garvek {
+
+/// Every creep template.
+class Creep_DB : public UnitDatabase<Creep_DB, UnitCreep> {
+public:
+    static constexpr auto path = "DB/CreepDB";
+
+    std::vector<Ref<UnitCreep>> creepList;
+
+    static void Describe(Fields<Creep_DB>& fields);
+
+    std::vector<Ref<UnitCreep>>& units() { return creepList; }
+};
+
+}  // namespace Garvek

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "combat/databases/Database.h"
+#include "combat/perks/Perk.h"
+
+namespace Garvek {
+
+/// Every perk.
+class Perk_DB : public TemplateDatabase<Perk_DB, const Perk> {
+public:
+    static constexpr auto path = "DB/PerkDB";
+
+    Asset<Sprite> rscIcon;  ///< of the perk points
+    std::vector<Perk> perkList;
+
+    static void Describe(Fields<Perk_DB>& fields);
+
+    static const std::vector<Perk>& GetList() { return Loaded().perkList; }
+    static Asset<Sprite> GetRscIcon() { return Loaded().rscIcon; }
+    static void SetRscIcon(Asset<Sprite> icon) { Loaded().rscIcon = std::move(icon); }
+    void UpdateLabel() { label = Labels(perkList, &TDItem::name); }
+};
+
+}  // namespace Garvek

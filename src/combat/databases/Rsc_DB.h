@@ -1,0 +1,27 @@
+#pragma once
+
+#include "combat/databases/Database.h"
+#include "level/resources/RscItem.h"
+
+namespace Garvek {
+
+/// The resource types: coins, then score.
+class Rsc_DB : public Database<Rsc_DB> {
+public:
+    static constexpr auto path = "DB/RscDB";
+
+    std::vector<RscItem> rscList;
+    std::vector<std::string> rsclb;
+
+    static void Describe(Fields<Rsc_DB>& fields);
+
+    static const std::vector<RscItem>& GetList() { return Loaded().rscList; }
+    static int GetCount() { return static_cast<int>(GetList().size()); }
+    // Out of range, these give nothing.
+    static const RscItem* GetItem(int index) { return index >= 0 && index < GetCount() ? &GetList()[index] : nullptr; }
+    static std::string GetName(int idx) { return GetItem(idx) ? GetItem(idx)->name : ""; }
+    static Asset<Sprite> GetIcon(int idx) { return GetItem(idx) ? GetItem(idx)->icon : nullptr; }
+    void UpdateLabel() { rsclb = Labels(rscList, &RscItem::name); }
+};
+
+}  // namespace Garvek
