@@ -9,12 +9,15 @@
 namespace Engine {
 namespace {
 
-/// SDL would fall back on its offscreen driver and leave the player waiting for a window that never comes.
+/// Left to choose, SDL falls back on its offscreen driver and leaves the player waiting for a window that never comes.
+const char* DriversFor(GlWindow::Kind kind) {
+    if (kind == GlWindow::Kind::Offscreen) return "offscreen";
+    if (const char* chosen = SDL_getenv("SDL_VIDEODRIVER"); chosen && *chosen) return chosen;
+    return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+}
+
 void StartVideo(GlWindow::Kind kind) {
-    if (kind == GlWindow::Kind::Offscreen)
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    else
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, DriversFor(kind), SDL_HINT_OVERRIDE);
     // Without a window there is no event loop to hear of a signal.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, kind == GlWindow::Kind::Offscreen ? "1" : "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
