@@ -61,10 +61,9 @@ TEST(Bitmap, RefusesWhatIsNotASoundPictureOfSaneSize) {
 }
 
 TEST(Bitmap, TheSizeIsReadFromJpegAndWebpHeaders) {
-    for (const std::string_view header : {"\xff\xd8\xff\xe0\0\4ab\xff\xc2\0\x11\x08\0\2\1\x2c"sv,
-                                          "RIFF....WEBPVP8X........\x2b\1\0\1\0\0"sv,
-                                          "RIFF....WEBPVP8 ..........\x2c\1\2\0"sv,
-                                          "RIFF....WEBPVP8L...../\x2b\x41\0\0"sv}) {
+    for (const std::string_view header :
+         {"\xff\xd8\xff\xe0\0\4ab\xff\xc2\0\x11\x08\0\2\1\x2c"sv, "RIFF....WEBPVP8X........\x2b\1\0\1\0\0"sv,
+          "RIFF....WEBPVP8 ..........\x2c\1\2\0"sv, "RIFF....WEBPVP8L..../\x2b\x41\0\0"sv}) {
         const PictureSize size = PictureSize::Of(header).value_or(PictureSize{});
         EXPECT_EQ(std::pair(size.width, size.height), std::pair(300, 2)) << header.substr(8, 8);
     }

@@ -42,8 +42,9 @@ protected:
     static constexpr auto corner = R"(<svg width="100" height="100"><rect width="100" height="100" fill="#fff"/>
         <rect width="50" height="50" fill="#f00"/></svg>)";
 
-    TestApp app{
-        {.width = 100, .height = 100, .files = {{"models/Cube.yaml", "- {box: [1, 1, 1]}"}, {"sprites/Corner.svg", corner}}}};
+    TestApp app{{.width = 100,
+                 .height = 100,
+                 .files = {{"models/Cube.yaml", "- {box: [1, 1, 1]}"}, {"sprites/Corner.svg", corner}}}};
     Bitmap shot;
 };
 
