@@ -58,7 +58,7 @@ struct TestApp::State {
 
     void Start() {
         const std::filesystem::path project = ProjectFolder();
-        platform.emplace(machine, folder.path() / "data", Culture(options.culture, options.timeZone));
+        platform.emplace(machine, folder.path() / dataFolder, Culture(options.culture, options.timeZone));
         application.emplace(
             *platform, Application::Options{{folder.path() / "content", project / "tests/content", project / "content"},
                                             options.seed});
@@ -90,6 +90,7 @@ struct TestApp::State {
 
     Options options;
     TempFolder folder;
+    std::string dataFolder = "data";
     std::vector<LogLine> log;
     TestPlatform::Machine machine;
     std::optional<TestPlatform> platform;
@@ -109,6 +110,11 @@ void TestApp::Restart() {
     state_->Stop();
     state_->Start();
     OnRestart();
+}
+
+void TestApp::SwitchToDevice(const std::string& name) {
+    state_->dataFolder = "data-" + name;
+    Restart();
 }
 
 void TestApp::Open(std::string_view scene) {

@@ -40,6 +40,8 @@ public:
     Store& store();
     /// Ends the application and starts it again, with no scene, on the same store.
     void Restart();
+    /// The same, on the store of another device: empty at first, and as it was left from then on.
+    void SwitchToDevice(const std::string& name);
 
     /// Loads the scene and runs its first frame; throws when it does not load.
     void Open(std::string_view scene);

@@ -1,0 +1,90 @@
+#include "online/ZorvaneServer.h"
+
+#include "online/OnlineGame.h"
+#include "support/TempFolder.h"
+
+namespace Garvek {
+namespace {
+
+using testing::EndsWith;
+using testing::UnorderedElementsAre;
+
+class ZorvaneServerTest : public OnlineGame {
+protected:
+    std::string ReplyTo(const std::function<Routine(ZorvaneServer::Callback)>& operation) {
+        std::optional<std::string> reply;
+        client.StartRoutine(operation([&](const std::string& text) { reply = text; }));
+        Await("a reply", [&] { return reply.has_value(); });
+        return *reply;
+    }
+
+    std::vector<std::string> HeadersOfLast() const {
+        std::vector<std::string> names;
+        const auto request = backend.requests().back();
+        for (const auto& [name, value] : request.headers) {
+            if (name != "Host" && name != "Content-Length") names.push_back(name);
+        }
+        return names;
+    }
+
+    ZorvaneServer& client = CreateObject("Client").AddComponent<ZorvaneServer>();
+};
+
+TEST_F(ZorvaneServerTest, OnlyA200WithinASecondGivesItsBody) {
+    for (const auto& [sent, expected] : std::vector<std::pair<FakeHttpServer::Reply, std::string>>{
+             {{200, "[1]"}, "[1]"}, {{201, "[1]"}, ""}, {{404, "gone"}, ""}, {{200, "[1]", 30}, ""}}) {
+        backend.SetScript([reply = sent](const auto&) { return reply; });
+        EXPECT_EQ(ReplyTo(ZorvaneServer::GetDealsJson), expected) << sent.status;
+    }
+}
+
+TEST_F(ZorvaneServerTest, RequestsCarryTheirHeadersAndEscapedValues) {
+    ReplyTo([](auto callback) { return ZorvaneServer::GetChallengeSearchPlayerJson("a b&c=+", callback); });
+    EXPECT_THAT(backend.requests().back().target, EndsWith("&playerUid=ANN&search=a%20b%26c%3D%2B"));
+    EXPECT_THAT(HeadersOfLast(), UnorderedElementsAre("Accept", "API-Key"));
+
+    ReplyTo([](auto callback) { return ZorvaneServer::RefuseChallenge({}, callback); });
+    EXPECT_EQ(backend.requests().back().target, "/api/v1/challenges/refuseChallenge?longPlayerUid=long-ann");
+    EXPECT_THAT(HeadersOfLast(), UnorderedElementsAre("Content-Type", "API-Key", "Connection"));
+
+    client.UpdatePlayerInformation();
+    AwaitRequests("player/addv2", 1);
+    EXPECT_THAT(HeadersOfLast(), UnorderedElementsAre("Content-Type", "API-Key"));
+    EXPECT_EQ(FromJson<PlayerDTO>(backend.requests().back().body),
+              (PlayerDTO{0, 6, 1000, "Ann", "ANN", "CHE", Backend::ServerProcess::gameId, "long-ann", 0, 0, 18}));
+}
+
+TEST_F(ZorvaneServerTest, AnUploadTakesOverOnlyWhatAReadableReplyFlags) {
+    const auto upload = [](ZorvaneServer::Callback done) -> Routine {
+        co_await ZorvaneServer::UpdatePlayerInformationRoutine();
+        done("");
+    };
+    store().SetInt("IsDirty", 1);
+    Answer({{"addv2", R"({"uid":7})"}});
+    ReplyTo(upload);
+    EXPECT_TRUE(store().HasKey("IsDirty"));
+    EXPECT_EQ(store().GetString("uid"), "long-ann");
+
+    Answer({{"addv2", ToJson(PlayerDTO{.score = 9, .diamond = 5, .uid = "new", .writeDiamondBackToMobile = 1})}});
+    ReplyTo(upload);
+    EXPECT_EQ(std::tuple(store().GetInt("Score"), diamonds(), store().GetString("uid")), std::tuple(0, 5, "new"));
+    EXPECT_FALSE(store().HasKey("IsDirty"));
+}
+
+TEST(Settings, PlainHttpIsForLoopbackOnly) {
+    const TempFolder folder;
+    const auto load = [&](const std::string& server) {
+        folder.Write("s.yaml", "{SERVER: '" + server + "', GAME_ID: g, API_KEY: k, WEB_PAGE: w, FIRST_SCENE: s}");
+        return Settings::Load(folder.path() / "s.yaml").SERVER;
+    };
+    for (const char* server : {"https://a.example/api", "http://127.0.0.1:80/api", "http://localhost/api", "http://[::1]:1/api"}) {
+        EXPECT_EQ(load(server), server);
+    }
+    for (const char* server : {"http://a.example/api", "http://127.0.0.1.a.example/api", "http://localhost:1@a.example/api",
+                               "http://127.0.0.999/api", "a.example/api", ""}) {
+        EXPECT_THROW(load(server), std::runtime_error) << server;
+    }
+}
+
+}  // namespace
+}  // namespace Garvek

@@ -1,0 +1,105 @@
+#include "online/OnlineGame.h"
+#include "online/challenges/PendingResults.h"
+
+namespace Garvek {
+namespace {
+
+using namespace std::chrono_literals;
+
+class ChallengeList : public OnlineGame {
+protected:
+    /// Opens the list with one challenge in it. Confirmations fail unless `confirming`.
+    void Visit(const Challenge& challenge, bool confirming = false) {
+        std::map<std::string, std::string> answers{{"challenges/all", ToJson(std::vector{challenge})}};
+        if (confirming) answers.insert({{"challengeUid=U", "U"}, {"challenges/update", "U"}});
+        Answer(answers);
+        Open("00_Challenge_Home");
+        AwaitShown("DiamondAmount");
+        RunFrames();
+    }
+
+    static Challenge WonBy(const char* winner, Challenge challenge) {
+        challenge.playerWonUid = winner;
+        return challenge;
+    }
+
+    bool HasMarker() { return store().HasKey("challenge-reward-update-U") || store().HasKey("balance-first-bid-U"); }
+};
+
+TEST_F(ChallengeList, EachSettlementIsPaidOnceHoweverOftenItsConfirmationFails) {
+    Challenge paid = WonBy("ANN", Between(Side::P1, Status::END));
+    paid.challengeRewardStatus = Challenge::ChallengeRewardStatus::REWARED;
+    const std::vector<std::tuple<Challenge, std::string, int>> cases{
+        {Between(Side::P1, Status::WAITING), "NewSentClone", 0},
+        {Between(Side::P2, Status::WAITING), "NewReceivedClone", 0},
+        {Between(Side::P1, Status::REFUSE), "RefusedClone", 300},
+        {Between(Side::P2, Status::REFUSE), "RefusedClone", 0},
+        {Between(Side::P1, Status::RUNNING, 300, 200), "ActiveClone", 100},
+        {Between(Side::P2, Status::RUNNING, 300, 200), "ActiveClone", 0},
+        {WonBy("ANN", Between(Side::P2, Status::END, 300, 150)), "WonClone", 300},
+        {WonBy("BOB", Between(Side::P1, Status::END, 300, 200)), "LostClone", 100},
+        {paid, "WonClone", 0},
+    };
+    for (const auto& [challenge, tile, gain] : cases) {
+        store().SetInt("Diamond", 0);
+        Visit(challenge);
+        EXPECT_EQ(TextOf(tile + "/PlayerName"), "Bob");
+        EXPECT_EQ(TextOf("DiamondBox"), std::to_string(gain)) << tile;
+        Visit(challenge);
+        EXPECT_EQ(HasMarker(), gain > 0) << tile;
+        Visit(challenge, true);
+        Await("the confirmation", [&] { return !HasMarker(); });
+        EXPECT_EQ(diamonds(), gain) << tile;
+    }
+}
+
+TEST_F(ChallengeList, WinningsStopAtTheLargestBalance) {
+    store().SetInt("Diamond", std::numeric_limits<int>::max() - 1);
+    Visit(WonBy("ANN", Between(Side::P1, Status::END)));
+    EXPECT_EQ(diamonds(), std::numeric_limits<int>::max());
+}
+
+TEST_F(ChallengeList, ARunningTileCountsDownOnTheDevicesClock) {
+    Challenge challenge = Between(Side::P1, Status::RUNNING);
+    challenge.endedAt = "soon";
+    Visit(challenge);
+    EXPECT_EQ(TextOf("TimeRemaining"), "-");
+
+    challenge.endedAt = FormatEpochTime(WireTime{30h + 30s});
+    Visit(challenge);
+    EXPECT_EQ(TextOf("TimeRemaining"), "6h 0min");
+    EXPECT_EQ(TextOf("Timeend"), "3/8/2026 6:00 PM");
+
+    AdvanceCalendar(31h);
+    RunFrames();
+    EXPECT_EQ(TextOf("TimeRemaining"), "0h 0min");
+    Tap("ActiveClone");
+    EXPECT_EQ(current().status, Status::EXPIRED);
+}
+
+TEST_F(ChallengeList, APendingResultIsShownAtOnceAndKeptUntilItIsConfirmed) {
+    const Challenge running = Between(Side::P2, Status::RUNNING);
+    const std::string key = "challenge-U-level-3-pName-P2";
+    store().SetString("challenge-update-keys", ":broken");
+    store().SetString("broken", "{");
+    Show(running);
+    ChallengeContainer::instance->transferInfo.selectedLevelIndex = 3;
+    PendingResults::Record(*ChallengeContainer::instance, 0, 100);
+    PendingResults::Record(*ChallengeContainer::instance, 70, 4);
+    Restart();
+
+    Visit(running);
+    AwaitRequests("challenges/update", 2);
+    Tap("ActiveClone");
+    EXPECT_EQ(current().result(3, Side::P2), (Challenge::Result{Challenge::ChallengeLevelStatus::DONE, 70, 4}));
+    EXPECT_EQ(store().GetString("challenge-update-keys"), ":broken:" + key + ":" + key);
+
+    Visit(running, true);
+    Await("the confirmation", [&] { return !store().HasKey(key); });
+    EXPECT_EQ(store().GetString("challenge-update-keys"), ":broken");
+    EXPECT_EQ(FromJson<ChallengeUpdateDTO>(RequestsTo("challenges/update").back().body),
+              (ChallengeUpdateDTO{"", "U", "long-ann", 3, 70, 4}));
+}
+
+}  // namespace
+}  // namespace Garvek
