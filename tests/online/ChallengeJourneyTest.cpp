@@ -1,0 +1,153 @@
+#include <set>
+
+#include "engine/platform/HttpRequest.h"
+#include "online/OnlineGame.h"
+#include "server_support/HttpConnection.h"
+
+namespace Garvek {
+namespace {
+
+/// Ann and Bob take turns at two devices, and play each other on the real backend through input alone. The parameter
+/// says whether the first reply to each repeatable change is lost after the backend has made it.
+class ChallengeJourney : public OnlineGame, public testing::WithParamInterface<bool> {
+protected:
+    ChallengeJourney() {
+        backend.SetScript([this](const FakeHttpServer::Request& request) { return Relay(request); });
+        for (const auto& [name, publicId] : {std::pair{"Ann", "ZRVANN"}, {"Bob", "ZRVBOB"}}) {
+            SwitchToDevice(name);
+            SeedPlayer(name, publicId);
+            Open("06_Leaderboards");
+            Await("the long id", [&] { return store().HasKey("uid"); });
+            OpenList();
+        }
+    }
+    ~ChallengeJourney() override { backend.SetScript({}); }
+
+    FakeHttpServer::Reply Relay(const FakeHttpServer::Request& request) {
+        const auto reply = Backend::HttpConnection(server.port())
+                               .Call({request.method, request.target, {}, request.headers.at("API-Key"), request.body});
+        const auto isAbout = [&](const char* part) { return Contains(request.target, part); };
+        const bool repeatable = std::ranges::any_of(std::array{"Challenge", "surrender", "update", "balance"}, isAbout);
+        const bool lost = GetParam() && repeatable && answeredOnce.insert(request.target + request.body).second;
+        return lost ? FakeHttpServer::Reply{502} : FakeHttpServer::Reply{static_cast<int>(reply->status), reply->body};
+    }
+
+    /// Opens the list and lets everything that it sends be answered.
+    void OpenList() {
+        Open("00_Challenge_Home");
+        Await("the replies", [] { return HttpRequest::CountUnderWay() == 0; });
+        RunFrames(2);
+    }
+
+    void OpenTile(const std::string& player, const std::string& tile) {
+        SwitchToDevice(player);
+        OpenList();
+        Tap(tile + "Clone");
+    }
+
+    /// Presses a button that sends a request, and presses it again when the reply is lost.
+    void Confirm(const std::string& button, const std::function<bool()>& done) {
+        Tap(button);
+        if (GetParam()) {
+            AwaitShown("PopUp_Error");
+            Tap("PopUp_Error/ButtonOK");
+            Tap(button);
+        }
+        Await(button, done);
+    }
+
+    void Leave(const std::string& button, const std::string& popup) {
+        Tap(button);
+        Confirm(popup + "/ButtonYes", [] { return Scene::Name() == "00_Challenge_Home"; });
+    }
+
+    /// Drags the slider's handle towards the stake until the popup shows it.
+    void SlideTo(int stake) {
+        Vec2 point = PointOn("SliderContent");
+        Press(point);
+        for (float step = 256; step > 0.1f; step /= 2) {
+            const int shown = std::stoi(TextOf("SliderDiamondAmount"));
+            if (shown != stake) MoveTo(point += Vec2(shown < stake ? step : -step, 0));
+        }
+        Release();
+        ASSERT_EQ(TextOf("SliderDiamondAmount"), std::to_string(stake));
+    }
+
+    void ChooseLevels() {
+        while (IsShown("AddMapP1Clone")) {
+            Tap("AddMapP1Clone");
+            Tap("LevelSelect_1/RecruitContent");
+        }
+    }
+
+    void AnnInvitesBob(int bid) {
+        SwitchToDevice("Ann");
+        OpenList();
+        Tap("NewChallenge");
+        Tap("ButtonAddPlayer2");
+        Tap("SearchInput");
+        Type("bo");
+        AwaitShown("SearchResultClone");
+        Tap("SearchResultClone");
+        Tap("PopUp_Name/ButtonOK");
+        SlideTo(bid);
+        Tap("PopUp_ChallengeAmount/ButtonOK");
+        ChooseLevels();
+        Tap("Button_SendInvitation");
+        AwaitShown("PopUp_RequestSent");
+        Tap("PopUp_RequestSent/ButtonOK");
+        EXPECT_EQ(diamonds(), 1000 - bid);
+    }
+
+    void BobAccepts(int stake) {
+        OpenTile("Bob", "NewReceived");
+        ChooseLevels();
+        Tap("Button_Accept");
+        SlideTo(stake);
+        Confirm("PopUp_ChallengeAmount/ButtonOK", [&] { return IsShown("PlayMapClone"); });
+        EXPECT_EQ(diamonds(), 1000 - stake);
+    }
+
+    /// Visits the list often enough for every lost reply to be made up for, and for anything to be paid twice.
+    int FinalBalanceOf(const std::string& player) {
+        SwitchToDevice(player);
+        for (int visit = 0; visit < 3; ++visit) OpenList();
+        return diamonds();
+    }
+
+    Backend::ServerProcess server;
+    std::set<std::string> answeredOnce;
+};
+
+TEST_P(ChallengeJourney, ARefusedBidComesBack) {
+    AnnInvitesBob(251);
+    OpenTile("Bob", "NewReceived");
+    Leave("ButtonRefuse", "PopUp_Refuse");
+    EXPECT_EQ(FinalBalanceOf("Ann"), 1000);
+    EXPECT_TRUE(IsShown("RefusedClone"));
+    EXPECT_EQ(FinalBalanceOf("Bob"), 1000);
+}
+
+TEST_P(ChallengeJourney, ACancelledBidComesBack) {
+    AnnInvitesBob(300);
+    OpenTile("Ann", "NewSent");
+    Leave("ButtonCancelChallenge", "PopUp_Cancel");
+    EXPECT_EQ(FinalBalanceOf("Ann"), 1000);
+    EXPECT_EQ(FinalBalanceOf("Bob"), 1000);
+    EXPECT_EQ(Find("Challenges/Content").childCount(), 1);
+}
+
+TEST_P(ChallengeJourney, ASurrenderPaysTheStakeEvenIfTheInviterNeverSawItRun) {
+    AnnInvitesBob(300);
+    BobAccepts(200);
+    Leave("ButtonSurrenderSendRequest", "PopUp_Surrender");
+    EXPECT_EQ(FinalBalanceOf("Bob"), 800);
+    EXPECT_EQ(FinalBalanceOf("Ann"), 1200);
+    EXPECT_TRUE(IsShown("WonClone"));
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChallengeJourney, testing::Bool(),
+                         [](const auto& info) { return info.param ? "RepliesLost" : "RepliesArrive"; });
+
+}  // namespace
+}  // namespace Garvek
