@@ -115,6 +115,8 @@ void HttpRequest::AdvanceAll() {
     }
 }
 
+int HttpRequest::CountUnderWay() { return requestsUnderWay; }
+
 HttpRequest::HttpRequest(const Options& options) : transfer_(std::make_unique<Transfer>()) {
     if (!IsWebAddress(options.url)) {
         transfer_->error = "Not an http or https address";

@@ -26,6 +26,7 @@ public:
 
     /// Does for every request what can be done without waiting. The platform calls it once a frame.
     static void AdvanceAll();
+    static int CountUnderWay();
 
     explicit HttpRequest(const Options& options);
     ~HttpRequest();
