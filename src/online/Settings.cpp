@@ -10,7 +10,8 @@ namespace Garvek {
 namespace {
 
 bool IsSafeServer(const std::string& address) {
-    static const std::regex safe(R"(https://.+|http://(localhost|127(\.(25[0-5]|2[0-4]\d|1?\d?\d)){3}|\[::1\])(:\d+)?(/.*)?)");
+    static const std::regex safe(
+        R"(https://.+|http://(localhost|127(\.(25[0-5]|2[0-4]\d|1?\d?\d)){3}|\[::1\])(:\d+)?(/.*)?)");
     return std::regex_match(address, safe);
 }
 

@@ -56,7 +56,8 @@ protected:
 
     // Each throws when what it waits for does not come.
     void Await(std::string_view what, const std::function<bool()>& done) {
-        if (!AwaitReply(done)) throw std::runtime_error(fmt::format("waited in vain for {} in {}", what, Scene::Name()));
+        if (!AwaitReply(done))
+            throw std::runtime_error(fmt::format("waited in vain for {} in {}", what, Scene::Name()));
     }
     void AwaitShown(std::string_view path) {
         Await(path, [&] { return IsShown(path); });
@@ -80,8 +81,16 @@ protected:
 
     /// A challenge between Ann and Bob as the backend would send it, with an hour left. Slot n holds level n.
     static Challenge Between(Side ann, Status status, int bid = 300, int stake = 300) {
-        Challenge challenge{.uid = "U", .player1Uid = "ANN", .player1Name = "Ann", .player2Uid = "BOB", .player2Name = "Bob",
-                            .endedAt = "3600000", .now = "0", .status = status, .diamond = stake, .player1FirstDiamondBid = bid};
+        Challenge challenge{.uid = "U",
+                            .player1Uid = "ANN",
+                            .player1Name = "Ann",
+                            .player2Uid = "BOB",
+                            .player2Name = "Bob",
+                            .endedAt = "3600000",
+                            .now = "0",
+                            .status = status,
+                            .diamond = stake,
+                            .player1FirstDiamondBid = bid};
         if (ann == Side::P2) {
             std::swap(challenge.player1Uid, challenge.player2Uid);
             std::swap(challenge.player1Name, challenge.player2Name);

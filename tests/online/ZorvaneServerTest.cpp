@@ -77,11 +77,12 @@ TEST(Settings, PlainHttpIsForLoopbackOnly) {
         folder.Write("s.yaml", "{SERVER: '" + server + "', GAME_ID: g, API_KEY: k, WEB_PAGE: w, FIRST_SCENE: s}");
         return Settings::Load(folder.path() / "s.yaml").SERVER;
     };
-    for (const char* server : {"https://a.example/api", "http://127.0.0.1:80/api", "http://localhost/api", "http://[::1]:1/api"}) {
+    for (const char* server :
+         {"https://a.example/api", "http://127.0.0.1:80/api", "http://localhost/api", "http://[::1]:1/api"}) {
         EXPECT_EQ(load(server), server);
     }
-    for (const char* server : {"http://a.example/api", "http://127.0.0.1.a.example/api", "http://localhost:1@a.example/api",
-                               "http://127.0.0.999/api", "a.example/api", ""}) {
+    for (const char* server : {"http://a.example/api", "http://127.0.0.1.a.example/api",
+                               "http://localhost:1@a.example/api", "http://127.0.0.999/api", "a.example/api", ""}) {
         EXPECT_THROW(load(server), std::runtime_error) << server;
     }
 }

@@ -24,7 +24,8 @@ protected:
 
     std::string NextStep() {
         std::string shown;
-        for (SceneObject* child : Find("Right_ButtonContent").children()) shown += child->activeSelf() ? child->name : "";
+        for (SceneObject* child : Find("Right_ButtonContent").children())
+            shown += child->activeSelf() ? child->name : "";
         return shown;
     }
 

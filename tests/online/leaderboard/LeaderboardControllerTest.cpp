@@ -23,7 +23,8 @@ protected:
 
 TEST_F(Leaderboard, ShowsTheStoredListWithRanksAndTheOwnPlace) {
     OpenStored({{.stars = 342}, {.stars = 252}, {.playerUid = "ANN", .stars = 162}, {.stars = 72}, {.stars = 71}});
-    for (int index = 0; const char* badge : {"DifficultyInsane", "DifficultyLegend", "DifficultySoldier", "DifficultyRecruit", ""}) {
+    for (int index = 0;
+         const char* badge : {"DifficultyInsane", "DifficultyLegend", "DifficultySoldier", "DifficultyRecruit", ""}) {
         EXPECT_EQ(BadgeOf(index++), badge);
     }
     EXPECT_EQ(TextOf("PlayPositionBox/Text"), "3");
@@ -32,7 +33,8 @@ TEST_F(Leaderboard, ShowsTheStoredListWithRanksAndTheOwnPlace) {
 }
 
 TEST_F(Leaderboard, ARefreshedRowShowsAndInvitesItsNewPlayer) {
-    const PlayerDTO eve{.level = 5, .name = "Eve", .playerUid = "EVE"}, bob{.level = 6, .name = "Bob", .playerUid = "BOB", .stars = 72};
+    const PlayerDTO eve{.level = 5, .name = "Eve", .playerUid = "EVE"},
+        bob{.level = 6, .name = "Bob", .playerUid = "BOB", .stars = 72};
     OpenStored({eve, bob});
     AwaitRequests("top250", 2);
     EXPECT_EQ(TextOf("StarRankBox"), "-");
