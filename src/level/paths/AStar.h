@@ -27,7 +27,9 @@ public:
     static void Describe(Fields<AStar>& fields);
     void OnCreate() override;
 
-    /// Registers the scene's settings, or makes some with every option off.
+    /// Registers the scene's settings, which may not have been created yet.
+    static void FindSettings();
+    /// The same, making some with every option off when the scene has none.
     static void Init();
 
     static bool EnableFlyingBypass() { return !instance || instance->flyingBypass; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "level/Prelude.h"
@@ -88,6 +89,7 @@ public:
     bool CheckForNodeAltPath(const BuildPlatform* platform, int nodeIdx, const std::vector<Path*>& ignoreList) const;
 
 private:
+    void DropMissingEntries();
     void Prepare();
     WPSection MakeSection(int idx);
     void SetupLinkRecursively(Route chain);

@@ -25,7 +25,7 @@ public:
     /// The first `T` on or below the object of that name.
     template <class T>
     static T* FindComponent(std::string_view name) {
-        const SceneObject* object = Find(name);
+        const SceneObject* object = FindInScene(name);
         return object ? object->GetComponentInChildren<T>() : nullptr;
     }
 
@@ -35,6 +35,10 @@ public:
     static void SetActive(std::string_view name, bool active);
     /// The listener ends with `owner`.
     static void OnClick(std::string_view name, Referent* owner, std::function<void()> listener);
+
+private:
+    /// Never a template, which a change would spoil for the rest of the run.
+    static SceneObject* FindInScene(std::string_view name);
 };
 
 }  // namespace Garvek

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "level/Prelude.h"
 
 namespace Garvek {

@@ -34,7 +34,7 @@ private:
 
     Eligible FindEligible(int waveIdx) const;
     void SetRewards(Wave& wave) const;
-    void AddGroups(Wave& wave, const Eligible& eligible, int groups, int total) const;
+    std::vector<SubWave> MakeGroups(int waveIdx, const Eligible& eligible, int wanted, int total) const;
 };
 
 }  // namespace Garvek

@@ -75,19 +75,20 @@ public:
     static void CreepDestroyed(UnitCreep* creep, bool reachDest = false);
 
 private:
-    void Regenerate();
+    void GenerateWaves(int count);
     void CallWave();
     Routine SpawnWave(int waveIdx);
     Routine SpawnGroup(int waveIdx, int groupIdx);
     void SpawnCreep(int waveIdx, const SubWave& group);
     void Enlist(UnitCreep& creep);
-    void ClearIfDone(int waveIdx);
+    void FinishSpawning(Wave& wave);
+    void Clear(Wave& wave);
+    void MoveOnFrom(const Wave& wave);
     void EnableSpawn();
     void StartCountDown(float seconds);
     Wave* FindWave(int waveIdx);
 
     bool replayPending_ = false;
-    int spawningWaveIdx_ = -1;
 };
 
 }  // namespace Garvek
