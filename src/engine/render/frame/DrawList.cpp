@@ -33,6 +33,16 @@ Instance Dressed(Instance instance, const ModelRenderer& renderer) {
     return instance;
 }
 
+// A picture that faces the camera would be cut off by the ground it stands on. This one looks the same from the eye.
+Particle BroughtNearer(Particle particle, const View& view) {
+    const Vec3 sight = view.SightTo(particle.position);
+    const float share = particle.size / 2 / std::max(Length(sight), 1e-3f);
+    if (!view.orthographic && share > 0.5f) return particle;
+    particle.position -= sight * share;
+    if (!view.orthographic) particle.size *= 1 - share;
+    return particle;
+}
+
 Patch PatchOf(const Particle& particle, const ParticleSystem& system, const View& view) {
     const Color tint = Patch::Tint(particle.color, system.additive);
     const float half = particle.size / 2;
@@ -118,12 +128,12 @@ void DrawList::Add(ParticleSystem& system) {
     system.Advance(particles_);
     if (system.model) return AddDebris(system);
     if (!system.texture) return;
+    const bool flat = system.facing == ParticleSystem::Facing::Flat;
     patches_.clear();
     for (const Particle& particle : particles_)
         if (view.frustum.Touches({particle.position, particle.size + Length(particle.velocity) * system.stretch}))
-            patches_.push_back(PatchOf(particle, system, view));
-    const int stage = system.facing == ParticleSystem::Facing::Flat ? markStage : particleStage;
-    blended.Add({system.order, stage, system.additive}, *sprites_.Of(system.texture), Tiling::None, patches_);
+            patches_.push_back(PatchOf(flat ? particle : BroughtNearer(particle, view), system, view));
+    blended.Add({system.order, flat ? markStage : particleStage, system.additive}, *sprites_.Of(system.texture), Tiling::None, patches_);
 }
 
 void DrawList::AddDebris(const ParticleSystem& system) {
