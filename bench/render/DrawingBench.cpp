@@ -7,9 +7,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/frame/DrawList.h"
-#include "support/TestApp.h"
+#include "support/TestGame.h"
 
-namespace Engine {
+namespace Garvek {
 namespace {
 
 constexpr auto stage = R"(
@@ -99,7 +99,7 @@ void OpenBattle(TestApp& app) {
 }
 
 void Frame(benchmark::State& state, void (*open)(TestApp&)) {
-    TestApp app;
+    TestGame app;
     open(app);
     for (int warmUp = 0; warmUp < 15; ++warmUp) app.Screenshot();
     const auto before = Gl::Mesh::DrawCalls();
@@ -109,7 +109,7 @@ void Frame(benchmark::State& state, void (*open)(TestApp&)) {
 
 /// Only what happens before GL is called.
 void Gathering(benchmark::State& state, void (*open)(TestApp&)) {
-    TestApp app;
+    TestGame app;
     open(app);
     DrawList list;
     for (auto _ : state) {
@@ -125,4 +125,4 @@ BENCHMARK_CAPTURE(Frame, Battle, OpenBattle)->UseRealTime()->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(Gathering, Battle, OpenBattle)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace Engine
+}  // namespace Garvek
