@@ -74,7 +74,8 @@ Asset<Model> Ground(int side) {
 void Strew(int count, int kinds, int side, bool moving) {
     std::vector<Asset<Model>> models;
     for (int kind = 0; kind < kinds; ++kind)
-        models.push_back(Surface(side, [](Vec2 at) { return Euler(90 - 180 * at.y, -360 * at.x, 0) * forwardAxis * 0.4f; }));
+        models.push_back(
+            Surface(side, [](Vec2 at) { return Euler(90 - 180 * at.y, -360 * at.x, 0) * forwardAxis * 0.4f; }));
     for (int i = 0; i < count; ++i) {
         SceneObject& ball = CreateObject("Ball");
         ball.transform().SetPosition({Random::Game().Range(-16.f, 16.f), 0.5f, Random::Game().Range(-11.f, 13.f)});

@@ -133,7 +133,8 @@ void DrawList::Add(ParticleSystem& system) {
     for (const Particle& particle : particles_)
         if (view.frustum.Touches({particle.position, particle.size + Length(particle.velocity) * system.stretch}))
             patches_.push_back(PatchOf(flat ? particle : BroughtNearer(particle, view), system, view));
-    blended.Add({system.order, flat ? markStage : particleStage, system.additive}, *sprites_.Of(system.texture), Tiling::None, patches_);
+    blended.Add({system.order, flat ? markStage : particleStage, system.additive}, *sprites_.Of(system.texture),
+                Tiling::None, patches_);
 }
 
 void DrawList::AddDebris(const ParticleSystem& system) {
