@@ -1,0 +1,31 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+#include "support/ChildProcess.h"
+
+namespace Engine {
+
+/// An X server of the test's own, on a free display number.
+class VirtualDisplay {
+public:
+    /// Returns once it takes clients.
+    VirtualDisplay() {
+        if (name_ == ":") throw std::runtime_error("Xvfb did not start");
+    }
+
+    /// What `DISPLAY` must be.
+    const std::string& name() const { return name_; }
+
+    /// Runs xdotool on this display, and returns what it printed.
+    std::string Do(const std::string& arguments) const {
+        return ChildProcess("env DISPLAY=" + name_ + " timeout 60 xdotool " + arguments).AwaitEnd().output;
+    }
+
+private:
+    ChildProcess server_{"Xvfb -displayfd 1 -screen 0 1366x768x24 -nolisten tcp -noreset 2>/dev/null"};
+    std::string name_ = ":" + server_.ReadLine();
+};
+
+}  // namespace Engine
