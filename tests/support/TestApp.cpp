@@ -198,8 +198,8 @@ Vec2 TestApp::PointOn(SceneObject& widget) {
             if (point == glm::clamp(point, Vec2(0), screen) && IsWithin(Widgets::HitTest(point), widget)) return point;
         }
     const SceneObject* cover = Widgets::HitTest(corner + (across + up) / 2.f);
-    throw std::runtime_error(widget.name +
-                             (cover ? " is covered by " + cover->name : " is out of the pointer's reach"));
+    if (cover && !IsWithin(cover, widget)) throw std::runtime_error(widget.name + " is covered by " + cover->name);
+    throw std::runtime_error(widget.name + " is out of the pointer's reach");
 }
 
 void TestApp::UseTouch(bool touch) { state_->touch = touch; }

@@ -1,6 +1,7 @@
 #include "engine/platform/HttpRequest.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 #include <curl/curl.h>
@@ -14,7 +15,10 @@ namespace {
 
 constexpr long maxRedirects = 5;
 
-int requestsUnderWay = 0;
+using Clock = std::chrono::steady_clock;
+
+/// A request moves only between frames, so a stalled frame is not held against the server beyond this.
+constexpr Clock::duration longestCountedFrame = std::chrono::milliseconds(250);
 
 /// Shared by all requests, so that they reuse connections.
 CURLM* Connections() {
@@ -43,7 +47,6 @@ struct HttpRequest::Transfer {
         Set(CURLOPT_URL, options.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
         Set(CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
-        Set(CURLOPT_TIMEOUT, long{options.timeoutSeconds});
         // Otherwise giving up on a request waits for its name lookup.
         Set(CURLOPT_QUICK_EXIT, 1L);
         // A redirect would hand the headers, and any key among them, to another host.
@@ -55,7 +58,8 @@ struct HttpRequest::Transfer {
             Set(CURLOPT_COPYPOSTFIELDS, options.body->data());
         }
         curl_multi_add_handle(Connections(), easy.get());
-        ++requestsUnderWay;
+        if (options.timeoutSeconds > 0) timeLeft = std::chrono::seconds(options.timeoutSeconds);
+        underWay.push_back(this);
     }
 
     template <class Value>
@@ -81,6 +85,11 @@ struct HttpRequest::Transfer {
         return count;
     }
 
+    void CountTime(Clock::time_point now) {
+        timeLeft -= std::min(now - std::exchange(countedUntil, now), longestCountedFrame);
+        if (timeLeft <= Clock::duration::zero()) Finish(CURLE_OPERATION_TIMEDOUT);
+    }
+
     void Finish(CURLcode result) {
         if (result == CURLE_OK) {
             curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
@@ -95,17 +104,21 @@ struct HttpRequest::Transfer {
         if (!easy) return;
         curl_multi_remove_handle(Connections(), easy.get());
         easy.reset();
-        --requestsUnderWay;
+        std::erase(underWay, this);
     }
+
+    static inline std::vector<Transfer*> underWay;
 
     Owned<curl_slist, curl_slist_free_all> headers;
     Owned<CURL, curl_easy_cleanup> easy;  ///< null once the request is done
     std::string body, error;
     long status = 0;
+    Clock::duration timeLeft = Clock::duration::max();
+    Clock::time_point countedUntil = Clock::now();
 };
 
 void HttpRequest::AdvanceAll() {
-    if (requestsUnderWay == 0) return;
+    if (Transfer::underWay.empty()) return;
     int remaining = 0;
     curl_multi_perform(Connections(), &remaining);
     while (const CURLMsg* message = curl_multi_info_read(Connections(), &remaining)) {
@@ -113,6 +126,8 @@ void HttpRequest::AdvanceAll() {
         curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         transfer->Finish(message->data.result);
     }
+    // Backwards, since one that runs out leaves the list.
+    for (auto i = Transfer::underWay.size(); i-- > 0;) Transfer::underWay[i]->CountTime(Clock::now());
 }
 
 int HttpRequest::CountUnderWay() { return requestsUnderWay; }

@@ -9,8 +9,8 @@ namespace {
 
 TEST(Desktop, TheBrowserGetsOnlyWebAddresses) {
     TestApp app;
-    for (const char* address : {"https://a.example/v?x=1", "HTTP://b.example", "file:///etc/passwd", "--help", "http://",
-                                "javascript:go('http://c.example')", "http://d.example/\nmore", ""})
+    for (const char* address : {"https://a.example/v?x=1", "HTTP://b.example", "file:///etc/passwd", "--help",
+                                "http://", "javascript:go('http://c.example')", "http://d.example/\nmore", ""})
         Desktop::OpenAddress(address);
     EXPECT_THAT(app.openedAddresses(), testing::ElementsAre("https://a.example/v?x=1", "HTTP://b.example"));
     EXPECT_EQ(app.Problems().size(), 6);

@@ -1,5 +1,7 @@
 #include "engine/platform/HttpRequest.h"
 
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "support/ChildProcess.h"
@@ -34,7 +36,8 @@ protected:
 
 TEST_F(HttpRequestTest, AGetBringsStatusAndBodyWhateverTheStatus) {
     Answer({.status = 404, .body = "gone"});
-    Complete({.url = server.Url("/find?name=" + EscapeQueryValue("Zo\xc3\xab & co/#")), .headers = {{"Accept", "a/b"}}});
+    Complete(
+        {.url = server.Url("/find?name=" + EscapeQueryValue("Zo\xc3\xab & co/#")), .headers = {{"Accept", "a/b"}}});
     EXPECT_EQ(request->error(), "");
     EXPECT_EQ(request->status(), 404);
     EXPECT_EQ(request->body(), "gone");
@@ -61,6 +64,13 @@ TEST_F(HttpRequestTest, ASlowServerHoldsUpNeitherFramesNorOtherRequests) {
     EXPECT_EQ(Complete({.url = server.Url("/quick")}).status(), 200);
     EXPECT_THAT(Complete({.url = server.Url("/slow"), .timeoutSeconds = 1}).error(), HasSubstr("Timeout"));
     EXPECT_FALSE(patient.IsDone());
+}
+
+TEST_F(HttpRequestTest, AStalledFrameDoesNotCostAReplyThatCameInTime) {
+    request.emplace(HttpRequest::Options{.url = server.Url(), .timeoutSeconds = 1});
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    ASSERT_TRUE(app.AwaitReply([&] { return request->IsDone(); }));
+    EXPECT_EQ(request->status(), 200);
 }
 
 TEST_F(HttpRequestTest, FailsWithoutAServerOrWithAnEndlessReply) {

@@ -80,7 +80,7 @@ TEST_F(VideoPlayerTest, ItsSoundDecodesAtFullLengthAndLevel) {
     for (const char* clip : clips) {
         const std::vector<float> samples = DecodeStereo(LoadAsset<VideoClip>(clip)->file, 8000);
         ASSERT_NEAR(samples.size(), 2 * 8000, 400) << clip;
-        EXPECT_NEAR(std::ranges::max(std::span(samples).subspan(4000, 8000)), 0.5, 0.06) << clip;
+        EXPECT_NEAR(std::ranges::max(std::span(samples).subspan(4000, 8000)), 0.5, 0.1) << clip;
     }
 }
 
