@@ -1,0 +1,73 @@
+#include "level/reader/WaveTable.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "combat/units/UnitCreep.h"
+#include "engine/core/Text.h"
+#include "level/paths/Path.h"
+
+namespace Garvek {
+namespace {
+
+Path* FindPath(const Node& name, std::span<Path* const> paths) {
+    const auto found = std::ranges::find(paths, name.text(), [](const Path* path) { return path->object().name; });
+    if (found == paths.end()) name.Fail(fmt::format("there is no route \"{}\"", name.text()));
+    return *found;
+}
+
+SubWave ReadGroup(std::string_view text, const Node& source, float toughness, std::span<Path* const> paths) {
+    std::vector<Node> words;
+    for (std::string& word : Split(text, ' '))
+        if (!word.empty()) words.push_back(source.MakeText(std::move(word)));
+    if (words.empty() || words.size() % 2 != 0)
+        source.Fail("expected a group such as \"8 Grunt every 0.8 after 4 via North hp 1.5\"");
+
+    SubWave group{.prefab = Read<Ref<UnitCreep>>(source.MakeText("/creeps/" + words[1].text() + "Creep")),
+                  .spawnCount = Read<int>(words[0]),
+                  .path = paths.front()};
+    for (std::size_t i = 2; i < words.size(); i += 2) {
+        const Node& value = words[i + 1];
+        switch (ReadEnumerator(words[i], "every after via hp speed")) {
+            case 0: group.spacing = Read<float>(value); break;
+            case 1: group.delay = Read<float>(value); break;
+            case 2: group.path = FindPath(value, paths); break;
+            case 3: toughness *= Read<float>(value); break;
+            default: group.speed = Read<float>(value);
+        }
+    }
+    if (!group.prefab->statsList.empty()) {
+        group.HP = group.prefab->statsList[0].hp * toughness;
+        group.SH = group.prefab->statsList[0].sh * toughness;
+    }
+    return group;
+}
+
+}  // namespace
+
+void WavePace::Describe(Fields<WavePace>& fields) {
+    fields.Add("toughness", &WavePace::toughness).Add("growth", &WavePace::growth).Add("gap", &WavePace::gap);
+    fields.Add("coins", &WavePace::coins).Add("score", &WavePace::score);
+    fields.Add("perkPoints", &WavePace::perkPoints).Add("energy", &WavePace::energy);
+}
+
+std::vector<Wave> ReadWaveTable(const Node& table, const WavePace& pace, std::span<Path* const> paths) {
+    std::vector<Wave> waves;
+    float toughness = pace.toughness;
+    for (const Node& row : table.items()) {
+        Wave wave{.subWaveList = {},
+                  .timeToNextWave = pace.gap,
+                  .rscGainOnCleared = {pace.coins, pace.score},
+                  .perkRscGainOnCleared = pace.perkPoints,
+                  .abilityRscGainOnCleared = pace.energy};
+        const Node& creeps = row.IsMap() ? row.Require("creeps") : row;
+        for (const std::string& group : Split(creeps.text(), ','))
+            wave.subWaveList.push_back(ReadGroup(group, creeps, toughness, paths));
+        waves.push_back(row.IsMap() ? Read(row.Without("creeps"), wave) : wave);
+        toughness *= pace.growth;
+    }
+    return waves;
+}
+
+}  // namespace Garvek
