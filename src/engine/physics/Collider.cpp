@@ -25,20 +25,21 @@ struct BoxFrame {
 
 }  // namespace
 
+Collider::Collider() { All().Add(this, seat_); }
+Collider::~Collider() { All().Remove(seat_); }
+
 void Collider::Describe(Fields<Collider>& fields) { fields.Add("isTrigger", &Collider::isTrigger); }
 
-Roster<Collider>& Collider::Enabled() {
+Roster<Collider>& Collider::All() {
     static Roster<Collider> colliders;
     return colliders;
 }
 
 void Collider::OnEnable() {
-    Enabled().Add(this, seat_);
     if (isTrigger) triggers.Add(this, triggerSeat_);
 }
 
 void Collider::OnDisable() {
-    Enabled().Remove(seat_);
     triggers.Remove(triggerSeat_);
 }
 
@@ -50,8 +51,8 @@ void Collider::UpdateVisitors() {
     auto* listener = GetComponent<TriggerListener>();
     if (!listener) return;
     const auto isInside = [this](const Collider& other) {
-        const auto* sphere = dynamic_cast<const SphereCollider*>(&other);
-        return sphere && sphere != this && sphere->isActiveAndEnabled() &&
+        const auto* sphere = other.IsSolid() ? dynamic_cast<const SphereCollider*>(&other) : nullptr;
+        return sphere && sphere != this &&
                Overlaps(sphere->WorldCenter(), sphere->WorldRadius());
     };
 
@@ -61,7 +62,7 @@ void Collider::UpdateVisitors() {
         visitors_.erase(visitors_.begin() + static_cast<std::ptrdiff_t>(i));
         if (visitor) listener->OnTriggerExit(*visitor);
     }
-    Enabled().ForEach([&](Collider& other) {
+    All().ForEach([&](Collider& other) {
         if (!isInside(other) || std::count(visitors_.begin(), visitors_.end(), &other) > 0) return;
         visitors_.emplace_back(&other);
         listener->OnTriggerEnter(other);

@@ -13,6 +13,9 @@ public:
     /// Also tells the `TriggerListener`s of its object which colliders enter and leave it.
     bool isTrigger = false;
 
+    Collider();
+    ~Collider() override;
+
     static void Describe(Fields<Collider>& fields);
     void OnEnable() override;
     void OnDisable() override;
@@ -21,7 +24,10 @@ public:
     virtual std::optional<float> Raycast(const Ray& ray, float maxDistance) const = 0;
     virtual bool Overlaps(Vec3 sphereCenter, float sphereRadius) const = 0;
 
-    static Roster<Collider>& Enabled();
+    /// Unlike `isActiveAndEnabled`, it holds from a scene's first `OnCreate`, whatever the order of its objects.
+    bool IsSolid() const { return enabled() && object().activeInHierarchy(); }
+
+    static Roster<Collider>& All();
     /// Tells every trigger what has entered and left it since the last call.
     static void UpdateTriggers();
 

@@ -8,8 +8,8 @@ namespace {
 
 template <class Visit>
 void ForEachOn(LayerMask layers, Visit visit) {
-    Collider::Enabled().ForEach([&](Collider& collider) {
-        if (layers & MaskOf(collider.object().layer)) visit(collider);
+    Collider::All().ForEach([&](Collider& collider) {
+        if (layers & MaskOf(collider.object().layer) && collider.IsSolid()) visit(collider);
     });
 }
 

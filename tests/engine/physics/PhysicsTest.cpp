@@ -18,6 +18,20 @@ public:
     void OnTriggerExit(Collider& other) override { seen += "-" + other.object().name; }
 };
 
+class Surveyor : public Component {
+public:
+    bool sawGround = false;
+
+    void OnCreate() override { sawGround = Physics::Linecast(upAxis, -upAxis); }
+};
+
+TEST(Physics, AColliderIsFoundBeforeItsOwnTurnToBeCreated) {
+    TestApp app;
+    RegisterComponent<Surveyor>("Surveyor");
+    app.OpenObjects("[{Surveyor: {}}, {BoxCollider: {}}]");
+    EXPECT_TRUE(Scene::FindComponent<Surveyor>()->sawGround);
+}
+
 TEST(Physics, ARayFindsTheNearestColliderOnItsLayersAndSeesMovesAtOnce) {
     TestApp app;
     app.OpenObjects(R"(
