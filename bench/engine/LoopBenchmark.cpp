@@ -43,7 +43,8 @@ void MovingComponents(benchmark::State& state) {
     }
     using benchmark::Counter;
     state.counters["allocations"] = static_cast<double>(made);
-    state.counters["each"] = Counter(static_cast<double>(state.range()), Counter::kIsIterationInvariantRate | Counter::kInvert);
+    state.counters["each"] =
+        Counter(static_cast<double>(state.range()), Counter::kIsIterationInvariantRate | Counter::kInvert);
 }
 BENCHMARK(MovingComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

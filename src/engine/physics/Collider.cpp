@@ -39,9 +39,7 @@ void Collider::OnEnable() {
     if (isTrigger) triggers.Add(this, triggerSeat_);
 }
 
-void Collider::OnDisable() {
-    triggers.Remove(triggerSeat_);
-}
+void Collider::OnDisable() { triggers.Remove(triggerSeat_); }
 
 void Collider::UpdateTriggers() {
     triggers.ForEach([](Collider& trigger) { trigger.UpdateVisitors(); });
@@ -52,8 +50,7 @@ void Collider::UpdateVisitors() {
     if (!listener) return;
     const auto isInside = [this](const Collider& other) {
         const auto* sphere = other.IsSolid() ? dynamic_cast<const SphereCollider*>(&other) : nullptr;
-        return sphere && sphere != this &&
-               Overlaps(sphere->WorldCenter(), sphere->WorldRadius());
+        return sphere && sphere != this && Overlaps(sphere->WorldCenter(), sphere->WorldRadius());
     };
 
     for (std::size_t i = visitors_.size(); i-- > 0;) {

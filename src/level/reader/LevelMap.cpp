@@ -76,7 +76,8 @@ std::vector<Area> LevelMap::Rectangles(const std::function<bool(const CellKind&)
         const auto fits = [&](const Area& strip) {
             bool alike = true;
             strip.ForEach([&](Cell cell) {
-                alike = alike && area_.Contains(cell) && SymbolAt(cell) == SymbolAt(first) && !IsCovered(rectangles, cell);
+                alike =
+                    alike && area_.Contains(cell) && SymbolAt(cell) == SymbolAt(first) && !IsCovered(rectangles, cell);
             });
             return alike;
         };

@@ -11,7 +11,8 @@ SceneObject& Place(const Node& description, SceneObject& parent, const Pose& pos
 
     SceneObject& object = *parent.GetChild(index);
     const Pose own = object.transform().local();
-    object.transform().SetLocal({pose.TransformPoint(own.position), pose.rotation * own.rotation, pose.scale * own.scale});
+    object.transform().SetLocal(
+        {pose.TransformPoint(own.position), pose.rotation * own.rotation, pose.scale * own.scale});
     return object;
 }
 

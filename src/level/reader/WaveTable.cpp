@@ -64,7 +64,10 @@ std::vector<Wave> ReadWaveTable(const Node& table, const WavePace& pace, std::sp
         const Node& creeps = row.IsMap() ? row.Require("creeps") : row;
         for (const std::string& group : Split(creeps.text(), ','))
             wave.subWaveList.push_back(ReadGroup(group, creeps, toughness, paths));
-        waves.push_back(row.IsMap() ? Read(row.Without("creeps"), wave) : wave);
+        if (row.IsMap())
+            for (const Node::Entry& field : row.entries())
+                if (field.first != "creeps") wave = Read(row.MakeMap({field}), wave);
+        waves.push_back(std::move(wave));
         toughness *= pace.growth;
     }
     return waves;

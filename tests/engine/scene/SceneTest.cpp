@@ -47,7 +47,8 @@ protected:
 };
 
 TEST_F(SceneTest, CallbacksFollowActivityAndTheComponentsOwnSwitch) {
-    app.OpenObjects("[{name: a, Witness: {}}, {name: b, active: false, Witness: {}}, {name: c, Witness: {enabled: false}}]");
+    app.OpenObjects(
+        "[{name: a, Witness: {}}, {name: b, active: false, Witness: {}}, {name: c, Witness: {enabled: false}}]");
     EXPECT_EQ(Calls(), "aC aE cC aS aX aF ");
 
     app.Find("a").SetActive(false);

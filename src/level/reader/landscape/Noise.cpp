@@ -3,7 +3,8 @@
 namespace Garvek {
 
 std::uint32_t Noise::BitsAt(glm::ivec2 cell) const {
-    std::uint32_t bits = seed_ + static_cast<std::uint32_t>(cell.x) * 0x9e3779b1u + static_cast<std::uint32_t>(cell.y) * 0x85ebca77u;
+    std::uint32_t bits =
+        seed_ + static_cast<std::uint32_t>(cell.x) * 0x9e3779b1u + static_cast<std::uint32_t>(cell.y) * 0x85ebca77u;
     bits = (bits ^ (bits >> 15)) * 0x2c1b3c6du;
     bits = (bits ^ (bits >> 12)) * 0x297a2d39u;
     return bits ^ (bits >> 15);

@@ -18,7 +18,8 @@ std::uint32_t SeedOf(const LevelMap& map) {
 Relief::Relief(const LevelMap& map)
     : map_(map), area_{Cell(-margin), map.area().size + 2 * margin}, noise_(SeedOf(map)) {
     for (int tier = 0; tier < std::ssize(bare_); ++tier) bare_[tier].tier = static_cast<Tier>(tier);
-    area_.ForEach([this](Cell cell) { kinds_.push_back(map_.area().Contains(cell) ? &map_[cell] : &InventKind(cell)); });
+    area_.ForEach(
+        [this](Cell cell) { kinds_.push_back(map_.area().Contains(cell) ? &map_[cell] : &InventKind(cell)); });
 }
 
 std::size_t Relief::IndexOf(Cell cell) const {
@@ -40,7 +41,8 @@ const CellKind& Relief::InventKind(Cell cell) const {
     const std::string& wilds = map_.region().wilds;
     if (wilds.empty() || distance < 1) return bare_[static_cast<int>(std::max(edge.tier, Tier::Land))];
     const float lift = 0.3f * static_cast<float>(static_cast<int>(edge.tier) - static_cast<int>(Tier::Land));
-    const float wildness = noise_.At(center * 0.35f) * std::min(1.f, 0.35f + distance * 0.2f) + lift * 2 / (1 + distance);
+    const float wildness =
+        noise_.At(center * 0.35f) * std::min(1.f, 0.35f + distance * 0.2f) + lift * 2 / (1 + distance);
     const int count = static_cast<int>(wilds.size());
     return map_.KindOf(wilds[Clamp(FloorToInt(wildness * static_cast<float>(count)), 0, count - 1)]);
 }

@@ -64,9 +64,11 @@ void TerraceMesher::AddPlain(Cell cell, Tier tier) {
 
 void TerraceMesher::AddCut(Cell cell, Tier tier) {
     Corner corners[divisions + 1][divisions + 1];
-    Area{Cell(0), Cell(divisions + 1)}.ForEach([&](Cell at) { corners[at.x][at.y] = CornerAt(tier, LatticePoint(cell, at)); });
+    Area{Cell(0), Cell(divisions + 1)}.ForEach(
+        [&](Cell at) { corners[at.x][at.y] = CornerAt(tier, LatticePoint(cell, at)); });
     Area{Cell(0), Cell(divisions)}.ForEach([&](Cell at) {
-        std::array square{corners[at.x][at.y], corners[at.x + 1][at.y], corners[at.x + 1][at.y + 1], corners[at.x][at.y + 1]};
+        std::array square{corners[at.x][at.y], corners[at.x + 1][at.y], corners[at.x + 1][at.y + 1],
+                          corners[at.x][at.y + 1]};
         // The diagonal follows the edge, which keeps curves from turning jagged.
         if (std::abs(square[0].depth - square[2].depth) > std::abs(square[1].depth - square[3].depth))
             std::ranges::rotate(square, square.begin() + 1);
@@ -86,8 +88,9 @@ void TerraceMesher::AddCutTriangle(Tier tier, const std::array<Corner, 3>& corne
         if ((here.depth > 0) == (next.depth > 0)) continue;
         const Corner &in = here.depth > 0 ? here : next, &out = here.depth > 0 ? next : here;
         const float share = in.depth / (in.depth - out.depth);
-        kept[keptCount++] = cuts[cutCount++] = {Lerp(in.point, out.point, share), Lerp(in.position, out.position, share),
-                                                Lerp(in.color, out.color, share), 0, false};
+        kept[keptCount++] =
+            cuts[cutCount++] = {Lerp(in.point, out.point, share), Lerp(in.position, out.position, share),
+                                Lerp(in.color, out.color, share), 0, false};
     }
     for (std::size_t i = 2; i < keptCount; ++i) AddTop(kept[0], kept[i - 1], kept[i]);
     if (cutCount == 2) AddWall(tier, cuts[0], cuts[1]);
@@ -107,7 +110,9 @@ void TerraceMesher::AddWall(Tier tier, const Corner& from, const Corner& to) {
     Vec3 a = from.position, b = to.position;
     for (const Terrace::Band& band : terrace.wall) {
         const Vec3 c = foot(from, outFrom, band), d = foot(to, outTo, band);
-        const auto vertex = [&](Vec3 at) { return Model::Vertex{.position = at, .color = band.color, .glow = band.glow}; };
+        const auto vertex = [&](Vec3 at) {
+            return Model::Vertex{.position = at, .color = band.color, .glow = band.glow};
+        };
         AddTriangle({vertex(a), vertex(b), vertex(c)}, side);
         AddTriangle({vertex(b), vertex(d), vertex(c)}, side);
         a = c;
