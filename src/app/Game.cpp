@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "combat/CombatComponents.h"
 #include "frontend/FrontendComponents.h"
 #include "level/LevelComponents.h"
 #include "online/OnlineComponents.h"
@@ -7,6 +8,7 @@
 namespace Garvek {
 
 void RegisterGame() {
+    RegisterCombatComponents();
     RegisterFrontendComponents();
     RegisterLevelComponents();
     RegisterOnlineComponents();

@@ -58,7 +58,9 @@ public:
     static void AddPerkPerkID(int ID) { Register(perkPrices, ID); }
     static void AddTowerUpgradePerkID(int ID) { Register(towerUpgrades, ID); }
     /// In order of purchase.
-    static std::span<const Perk* const> Registered(Domain domain);
+    static std::span<const Perk* const> Registered(Domain domain) {
+        return instance ? instance->registered_[domain] : std::span<const Perk* const>();
+    }
 
     static void AddRscGainMod(int val);
     static void AddRscGainMul(float val) { Gains(all).Multiply(val); }

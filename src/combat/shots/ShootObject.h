@@ -75,11 +75,14 @@ private:
     Vec3 AimPoint() const { return targetPos + Normalized(GetPos() - targetPos) * tgtRadius; }
 
     void Fire(Unit* target, SceneObject* shootP);
+    void Launch();
     void FollowTarget();
     void StepProjectile();
     void StepBeam();
     void StepLightning();
-    void DrawBolt(LineRenderer& line) const;
+    void DrawBeam(float width) const;
+    /// Continues the points to the target.
+    void DrawBolt(std::vector<Vec3>& points) const;
 };
 
 }  // namespace Garvek

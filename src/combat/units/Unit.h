@@ -99,7 +99,7 @@ public:
 
     /// Also true of a unit that has left the level and only plays its last animation.
     bool IsDestroyed() const { return hp <= 0 || presence_ == Presence::Gone || !object().activeInHierarchy(); }
-    /// Whether attacks and effects reach it, which ends as soon as a tower's sale begins.
+    /// Whether attacks reach it, which ends as soon as a tower's sale begins.
     bool IsTargetable() const { return presence_ == Presence::InPlay && !IsDestroyed(); }
 
     void ApplyAttack(AttackInfo aInfo);

@@ -151,7 +151,7 @@ private:
     void Move();
     void ReachPoint();
     bool StepForward();
-    void StepBack();
+    bool StepBack();
     void StartNextLap();
     std::vector<Vec3> RouteOverPlatform(bool toExit);
 
@@ -160,7 +160,6 @@ private:
     void Pulse();
     void Support();
     void SpawnSubCreeps(UnitCreep* prefab, int count, const SubUnitOverride& shares);
-    void SpawnSubCreep(UnitCreep& prefab, float fullHP, float fullSH, float speed, const std::vector<int>& rewards);
 
     // The template's values while they are overridden; negative or empty until then.
     float cachedHP = -1, cachedSH = -1, cachedSpd = -1;
