@@ -17,6 +17,8 @@ if(KESTRIX_SANITIZE)
     # GCC's flow analysis reports false uninitialised reads inside the standard library once it is instrumented.
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized)
     add_link_options(${sanitizers})
+    add_library(kestrix_sanitizer_support OBJECT ${CMAKE_CURRENT_LIST_DIR}/SanitizerSupport.cpp)
+    link_libraries(kestrix_sanitizer_support)
 endif()
 
 find_program(CCACHE ccache)
