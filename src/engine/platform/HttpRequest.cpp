@@ -130,7 +130,7 @@ void HttpRequest::AdvanceAll() {
     for (auto i = Transfer::underWay.size(); i-- > 0;) Transfer::underWay[i]->CountTime(Clock::now());
 }
 
-int HttpRequest::CountUnderWay() { return requestsUnderWay; }
+int HttpRequest::CountUnderWay() { return static_cast<int>(Transfer::underWay.size()); }
 
 HttpRequest::HttpRequest(const Options& options) : transfer_(std::make_unique<Transfer>()) {
     if (!IsWebAddress(options.url)) {
