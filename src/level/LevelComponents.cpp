@@ -9,8 +9,10 @@
 #include "level/paths/Path.h"
 #include "level/paths/PathIndicator.h"
 #include "level/pools/ObjectPoolManager.h"
+#include "level/reader/LevelReader.h"
 #include "level/resources/RscManager.h"
 #include "level/sound/AudioManager.h"
+#include "level/state/BaseAlarm.h"
 #include "level/state/GameControl.h"
 #include "level/utilities/CoroutineManager.h"
 #include "level/waves/SpawnManager.h"
@@ -20,6 +22,7 @@ namespace Garvek {
 void RegisterLevelComponents() {
     RegisterComponent<AStar>("AStar");
     RegisterComponent<AudioManager>("AudioManager");
+    RegisterComponent<BaseAlarm>("BaseAlarm");
     RegisterComponent<BuildPlatform>("BuildPlatform");
     RegisterComponent<CoroutineManager>("CoroutineManager");
     RegisterComponent<GameControl>("GameControl");
@@ -32,6 +35,7 @@ void RegisterLevelComponents() {
     RegisterComponent<SelectIndicator>("SelectIndicator");
     RegisterComponent<SpawnManager>("SpawnManager");
     RegisterComponent<TowerManager>("TowerManager");
+    Scene::AddFolder("levels", ReadLevel);
 }
 
 }  // namespace Garvek
