@@ -4,6 +4,7 @@
 #include "frontend/FrontendComponents.h"
 #include "level/LevelComponents.h"
 #include "online/OnlineComponents.h"
+#include "ui/UIComponents.h"
 
 namespace Garvek {
 
@@ -12,6 +13,7 @@ void RegisterGame() {
     RegisterFrontendComponents();
     RegisterLevelComponents();
     RegisterOnlineComponents();
+    RegisterUIComponents();
 }
 
 }  // namespace Garvek

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/RunState.h"
 #include "level/Prelude.h"
 
 namespace Garvek {

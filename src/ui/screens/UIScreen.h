@@ -25,6 +25,8 @@ protected:
     void SetTakesInput(bool takesInput);
 
 private:
+    void Fade(bool in, bool instant, float duration);
+
     RoutineHandle fade_;
 };
 

@@ -1,0 +1,46 @@
+#include "ui/help/ChangeText.h"
+
+#include "level/utilities/GameObjectTools.h"
+#include "ui/items/NamedWidgets.h"
+
+namespace Garvek {
+
+void ChangeText::Describe(Fields<ChangeText>& fields) {
+    fields.Add("textDisplay", &ChangeText::textDisplay)
+        .Add("sentences", &ChangeText::sentences)
+        .Add("typingSpeed", &ChangeText::typingSpeed)
+        .Add("continueButton", &ChangeText::continueButton)
+        .Add("parentCanvas", &ChangeText::parentCanvas)
+        .Action("NextSentence", &ChangeText::NextSentence);
+}
+
+void ChangeText::StartTyping() {
+    ShowSentence("Continue");
+    SetShown(continueButton, true);
+}
+
+void ChangeText::StartTyping(SceneObject* canvasToClose) {
+    parentCanvas = canvasToClose;
+    StartTyping();
+}
+
+void ChangeText::NextSentence() {
+    const auto last = std::ssize(sentences) - 1;
+    if (index >= last) return Close();
+    ++index;
+    ShowSentence(index == last ? "OK" : "Continue");
+}
+
+void ChangeText::ShowSentence(const char* buttonText) {
+    textDisplay->SetText(index < std::ssize(sentences) ? sentences[index] : "");
+    SetLabel(continueButton, buttonText);
+}
+
+void ChangeText::Close() {
+    SetShown(parentCanvas ? parentCanvas.get() : GameObjectTools::Find("Canvas_Tutorial"), false);
+    index = 0;
+    textDisplay->SetText("");
+    SetLabel(continueButton, "OK");
+}
+
+}  // namespace Garvek
