@@ -73,3 +73,18 @@ void Stats::Reset(bool isMultiplier) {
 }
 
 }  // namespace Garvek
+
+void Engine::Codec<std::vector<Garvek::Stats>>::Read(std::vector<Garvek::Stats>& levels, const Node& node,
+                                                     const ReadContext& context) {
+    levels.clear();
+    if (!node.IsMap()) {
+        for (const Node& item : node.items()) levels.push_back(Engine::Read<Garvek::Stats>(item, {}, context));
+        return;
+    }
+    Garvek::Stats stats;
+    for (const auto& [key, changes] : node.entries()) {
+        const std::string expected = "level" + std::to_string(levels.size() + 1);
+        if (key != expected) changes.Fail("expected " + expected + " here, not " + key);
+        levels.push_back(stats = Engine::Read(changes, stats, context));
+    }
+}

@@ -72,3 +72,9 @@ inline constexpr Stat effectStats[] = {&Stats::hp,
                                        &Stats::effectOnHitChance};
 
 }  // namespace Garvek
+
+/// A unit's levels are a list, or a map of levels of which each gives only what differs from the one before.
+template <>
+struct Engine::Codec<std::vector<Garvek::Stats>> : PlainCodec<std::vector<Garvek::Stats>> {
+    static void Read(std::vector<Garvek::Stats>& levels, const Node& node, const ReadContext& context);
+};
