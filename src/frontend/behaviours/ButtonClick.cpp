@@ -7,9 +7,14 @@ namespace Garvek {
 
 void ButtonClick::OnStart() {
     object().GetOrAddComponent<AudioSource>().clip = sound;
-    if (Button* button = GetComponent<Button>()) button->onClick.Subscribe(this, &ButtonClick::PlaySoud);
+    if (Button* button = GetComponent<Button>(); button && !onPress)
+        button->onClick.Subscribe(this, &ButtonClick::PlaySoud);
 }
 
-void ButtonClick::PlaySoud() { GetComponent<AudioSource>()->PlayOneShot(sound); }
+void ButtonClick::OnPointerDown(const PointerEvent&) {
+    if (onPress) PlaySoud();
+}
+
+void ButtonClick::PlaySoud() { object().GetOrAddComponent<AudioSource>().PlayOneShot(sound); }
 
 }  // namespace Garvek

@@ -41,7 +41,7 @@ void RangeIndicator::CreatePoints(Unit* unit) {
     float angle = arc ? EulerAngles(unit->transform().rotation() * Euler(0, unit->targetingDir, 0)).y - fov / 2 : 0;
 
     const float radius = unit->GetAttackRange();
-    line->startWidth = radius / 4;
+    line->startWidth = line->endWidth = radius / 4;
     const float middle = radius - line->startWidth / 2;  // so that the outer edge lies on the range
     line->points.clear();
     for (int i = 0; i <= segments; ++i, angle += fov / static_cast<float>(segments))

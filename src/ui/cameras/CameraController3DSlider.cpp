@@ -10,7 +10,8 @@ void CameraController3DSlider::Describe(Fields<CameraController3DSlider>& fields
         .Add("cameraResetButton", &CameraController3DSlider::cameraResetButton)
         .Add("cameraArrows", &CameraController3DSlider::cameraArrows)
         .Add("buttomCamera", &CameraController3DSlider::buttomCamera)
-        .Add("rightCamera", &CameraController3DSlider::rightCamera);
+        .Add("rightCamera", &CameraController3DSlider::rightCamera)
+        .Action("OnCameraControlButton", &CameraController3DSlider::OnCameraControlButton);
 }
 
 void CameraController3DSlider::OnStart() {
