@@ -41,6 +41,16 @@ void ResetState() {
     glActiveTexture(GL_TEXTURE0);
 }
 
+void FlipRows(Bitmap& bitmap) {
+    const auto row = [&](int index) { return bitmap.pixels.begin() + std::ptrdiff_t{4} * bitmap.width * index; };
+    std::vector<std::uint8_t> spare;
+    for (int top = 0, bottom = bitmap.height - 1; top < bottom; ++top, --bottom) {
+        spare.assign(row(top), row(top + 1));
+        std::copy(row(bottom), row(bottom + 1), row(top));
+        std::ranges::copy(spare, row(bottom));
+    }
+}
+
 // Light that was added to a clear background has colour but no alpha, and is given what it needs to show.
 void StraightenAlpha(std::span<std::uint8_t, 4> pixel) {
     const int alpha = pixel[3] = std::ranges::max(pixel);
@@ -110,11 +120,9 @@ void WorldRenderer::Draw(int width, int height) {
 }
 
 Bitmap WorldRenderer::ReadPixels(int width, int height) {
-    const std::ptrdiff_t rowBytes = std::ptrdiff_t{4} * width;
-    Bitmap shot{width, height, std::vector<std::uint8_t>(rowBytes * height)};
+    Bitmap shot{width, height, std::vector<std::uint8_t>(std::size_t{4} * width * height)};
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, shot.pixels.data());
-    const auto row = [&](int index) { return shot.pixels.begin() + index * rowBytes; };
-    for (int top = 0; top < height / 2; ++top) std::swap_ranges(row(top), row(top + 1), row(height - 1 - top));
+    FlipRows(shot);
     for (std::size_t at = 0; at < shot.pixels.size(); at += 4)
         if (shot.pixels[at + 3] != 255) StraightenAlpha(std::span(shot.pixels).subspan(at).first<4>());
     return shot;
