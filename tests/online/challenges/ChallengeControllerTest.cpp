@@ -116,6 +116,7 @@ TEST_F(ChallengeScreen, ASecondPressWhileARequestIsUnderWayIsIgnored) {
         Click(point);
         Click(point);
         Await("the booking", [&, expected = balance] { return diamonds() == expected; });
+        RunFrames(2);
     }
     EXPECT_EQ(RequestsTo("cancelChallenge").size(), 1);
     EXPECT_EQ(RequestsTo("acceptChallenge").size(), 1);
