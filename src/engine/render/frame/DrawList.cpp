@@ -36,8 +36,8 @@ Instance Dressed(Instance instance, const ModelRenderer& renderer) {
 // A picture that faces the camera would be cut off by the ground it stands on. This one looks the same from the eye.
 Particle BroughtNearer(Particle particle, const View& view) {
     const Vec3 sight = view.SightTo(particle.position);
-    const float share = particle.size / 2 / std::max(Length(sight), 1e-3f);
-    if (!view.orthographic && share > 0.5f) return particle;
+    const float farthest = view.orthographic ? view.DepthOf(particle.position) / 2 : 0.75f;
+    const float share = std::min(particle.size / 2 / std::max(Length(sight), 1e-3f), farthest);
     particle.position -= sight * share;
     if (!view.orthographic) particle.size *= 1 - share;
     return particle;

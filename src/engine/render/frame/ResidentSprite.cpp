@@ -3,9 +3,10 @@
 namespace Engine {
 namespace {
 
-// A drawing gets twice its size to stand a close look; 2048 is all that GL ES promises.
+// A drawing is enlarged to stand a close look; 2048 is all that GL ES promises.
 Bitmap TexturePixels(const Sprite& sprite) {
-    const float zoom = std::min(sprite.IsVector() ? 2.f : 1.f, 2048 / std::max(sprite.size.x, sprite.size.y));
+    const float longest = std::max(sprite.size.x, sprite.size.y);
+    const float zoom = std::min(sprite.IsVector() ? std::max(2 * longest, 256.f) : longest, 2048.f) / longest;
     return sprite.Rasterise(RoundToInt(sprite.size.x * zoom), RoundToInt(sprite.size.y * zoom));
 }
 
