@@ -169,14 +169,14 @@ LayoutGroup* Rect::Layout() const {
 }
 
 float Rect::PreferredWidth() const {
-    if (fit_ != Fit::Width && fit_ != Fit::Both) return size_.x;
+    if (!Fits(Fit::Width)) return size_.x;
     const LayoutGroup* layout = Layout();
     const auto* graphic = GetComponent<Graphic>();
     return Clamp(layout ? layout->ContentWidth() : graphic ? graphic->ContentWidth() : 0, size_.x, maxWidth_);
 }
 
 float Rect::PreferredHeight(float width) const {
-    if (fit_ != Fit::Height && fit_ != Fit::Both) return size_.y;
+    if (!Fits(Fit::Height)) return size_.y;
     const LayoutGroup* layout = Layout();
     const auto* graphic = GetComponent<Graphic>();
     return std::max(size_.y, layout ? layout->ContentHeight(width) : graphic ? graphic->ContentHeight(width) : 0);
@@ -190,8 +190,11 @@ void Rect::PlaceByAnchor() {
     if (!rehomed) MoveTo(Vec2(transform().localPosition()) + (point + offset_));
     NoteAnchorPoint(point);
 
-    const float width = anchor_.Stretches(0) ? span.size().x : PreferredWidth();
-    SetExtent(glm::max(Vec2(width, anchor_.Stretches(1) ? span.size().y : PreferredHeight(width)), 0.f));
+    // Along a stretch, content that is fitted may still ask for more.
+    Vec2 extent = glm::max(span.size(), 0.f);
+    if (!anchor_.Stretches(0) || Fits(Fit::Width)) extent.x = std::max(extent.x, PreferredWidth());
+    if (!anchor_.Stretches(1) || Fits(Fit::Height)) extent.y = std::max(extent.y, PreferredHeight(extent.x));
+    SetExtent(extent);
 }
 
 void Rect::PlaceAt(const Box& place) {

@@ -98,6 +98,7 @@ private:
     LayoutGroup* Layout() const;
     bool FollowsLayout() const { return !ignoreLayout_ && object().activeSelf(); }
 
+    bool Fits(Fit side) const { return fit_ == side || fit_ == Fit::Both; }
     float PreferredWidth() const;
     float PreferredHeight(float width) const;
     void PlaceByAnchor();

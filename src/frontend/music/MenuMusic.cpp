@@ -1,8 +1,7 @@
 #include "frontend/music/MenuMusic.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/Store.h"
-#include "level/state/SavedKey.h"
+#include "frontend/PlayerProfile.h"
 
 namespace Garvek {
 namespace {
@@ -21,7 +20,7 @@ void MenuMusic_DoNoDestroy::OnCreate() {
     if (Scene::FindAllWithTag(musicTag).size() > 1) return Remove(object());
     KeepAcrossScenes(object());
     auto* source = GetComponent<AudioSource>();
-    if (source && Saved().GetInt(SavedKey::musicState, 1) == 0) source->SetVolume(0);
+    if (source && !PlayerProfile::IsMusicOn()) source->SetVolume(0);
 }
 
 void MenuMusic_Stop::OnCreate() {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "level/Prelude.h"
+#include "level/navigation/Menu.h"
+
+namespace Garvek {
+
+/// Lets a control load a scene by name.
+class Load_TestScene : public Component {
+public:
+    static void Describe(Fields<Load_TestScene>& fields) {
+        fields.Action("btn_change_scene", &Load_TestScene::btn_change_scene);
+    }
+
+    void btn_change_scene(const std::string& scene_name) { Menu::Load(scene_name); }
+};
+
+}  // namespace Garvek

@@ -1,0 +1,82 @@
+#include "frontend/selection/DifficultySelectController.h"
+
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "frontend/selection/Progress.h"
+#include "level/navigation/LevelNameMapping.h"
+#include "level/navigation/Menu.h"
+#include "online/ScreenParts.h"
+
+namespace Garvek {
+
+using namespace ScreenParts;
+
+void DifficultySelectController::Describe(Fields<DifficultySelectController>& fields) {
+    using Self = DifficultySelectController;
+    fields.Add("recruitButton", &Self::recruitButton).Add("soldierButton", &Self::soldierButton);
+    fields.Add("legendButton", &Self::legendButton).Add("insaneButton", &Self::insaneButton);
+}
+
+void DifficultySelectController::OnStart() {
+    ShowProgressHeader();
+    recruitButton.InitOnPress([this] { OnRecruitButton(); });
+    soldierButton.InitOnPress([this] { OnSoldierButton(); });
+    legendButton.InitOnPress([this] { OnLegendButton(); });
+    SetClick(*insaneButton, *this, [this] { OnInsaneButton(); });
+    // A press marks it as selected; one that never becomes a click must not leave it so.
+    UIObject(insaneButton).InitOnRelease([this] { SetDefaultDifficulty(); });
+    if (CanInsane()) insaneButton->GetComponentInChildren<Label>()->color = Color::red;
+    SetDefaultDifficulty();
+    BindNavigation();
+}
+
+void DifficultySelectController::OnInsaneButton() {
+    if (CanInsane()) {
+        Choose(Grade::Insane);
+        return SetDefaultDifficulty();
+    }
+    SceneObject& popup = Part("PopupDifficultyLocked");
+    popup.SetActive(true);
+    SetClick(Part(popup, "ButtonClose"), *this, [this, &popup] {
+        popup.SetActive(false);
+        SetDefaultDifficulty();
+    });
+}
+
+bool DifficultySelectController::CanInsane() {
+    const auto level = LevelNameMapping::LevelOf(Saved().GetString(SavedKey::nextScene));
+    return level && IsInsaneOpen(*level);
+}
+
+void DifficultySelectController::SetDefaultDifficulty() {
+    if (!Saved().HasKey(SavedKey::difficulty) || (Chosen() == Grade::Insane && !CanInsane())) Choose(Grade::Recruit);
+    ButtonOf(Chosen()).GetComponent<Button>()->Select();
+}
+
+void DifficultySelectController::Choose(Grade grade) { Saved().SetInt(SavedKey::difficulty, static_cast<int>(grade)); }
+
+DifficultySelectController::Grade DifficultySelectController::Chosen() {
+    return static_cast<Grade>(Saved().GetInt(SavedKey::difficulty));
+}
+
+SceneObject& DifficultySelectController::ButtonOf(Grade grade) const {
+    switch (grade) {
+        case Grade::Insane: return *insaneButton;
+        case Grade::Legend: return *legendButton.rootObj;
+        case Grade::Soldier: return *soldierButton.rootObj;
+        default: return *recruitButton.rootObj;
+    }
+}
+
+void DifficultySelectController::BindNavigation() {
+    const bool tutorial = GameUtility::IsTutorialScene();
+    SetClick(Part("ExitButton"), *this, Menu::MainMenu);
+    SetClick(Part("ButtonBack"), *this, tutorial ? Menu::ShowTutorialTowerSelect : Menu::ShowTowerSelect);
+    SetClick(Part("ButtonNext"), *this, [tutorial] {
+        Saved().SetString("from-origin-to-shop", "difficulty");
+        tutorial ? Menu::ShowTutorialShop() : Menu::ShowShop();
+    });
+    SetClick(Part("HelpButton"), *this, [] { ShowHelp("Canvas_Tutorial"); });
+}
+
+}  // namespace Garvek

@@ -1,0 +1,75 @@
+#include "frontend/settings/SettingsController.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/platform/Desktop.h"
+#include "engine/platform/Store.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/TextInput.h"
+#include "frontend/PlayerProfile.h"
+#include "level/state/Garvek.h"
+#include "level/state/SavedKey.h"
+#include "online/ScreenParts.h"
+
+namespace Garvek {
+namespace {
+
+using namespace ScreenParts;
+
+TextInput& NameInput() { return *Part("ChangeNameUser").GetComponent<TextInput>(); }
+
+void ShowIdentity() {
+    SetText(Part("User"), Saved().GetString(SavedKey::user));
+    SetText(Part("PlayerUID"), Saved().GetString(SavedKey::playerUid));
+}
+
+}  // namespace
+
+void SettingsController::Describe(Fields<SettingsController>& fields) {
+    using Self = SettingsController;
+    fields.Add("ChangeNamePopUp", &Self::ChangeNamePopUp).Add("buttonShowPopUp", &Self::buttonShowPopUp);
+    fields.Add("buttonCancel", &Self::buttonCancel).Add("buttonConfirm", &Self::buttonConfirm);
+}
+
+void SettingsController::OnCreate() {
+    PlayerProfile::EnsureIdentity();
+    ShowIdentity();
+    buttonShowPopUp.InitOnRelease([this] { OnButtonShowPopUp(); });
+    buttonCancel.InitOnRelease([this] { OnButtonCancel(); });
+    buttonConfirm.InitOnRelease([this] { OnButtonConfirm(); });
+
+    Slider& slider = *Part("Slider_Volume").GetComponent<Slider>();
+    slider.onValueChanged.Subscribe(this, &SettingsController::OnVolumeChanged);
+    slider.SetValue(PlayerProfile::Volume());
+    SetClick(Part("ButtonCopyClipboard"), *this, [this] { CopyToClipboard(); });
+}
+
+void SettingsController::OnButtonShowPopUp() {
+    NameInput().SetText(Saved().GetString(SavedKey::user));
+    ChangeNamePopUp->SetActive(true);
+    NameInput().SetFocused(true);
+}
+
+void SettingsController::OnButtonCancel() { ChangeNamePopUp->SetActive(false); }
+
+void SettingsController::OnButtonConfirm() {
+    ChangeNamePopUp->SetActive(false);
+    const std::string name = NameInput().text();
+    NameInput().SetText("");
+    if (name.empty()) return;
+    PlayerProfile::SaveName(name);
+    ShowIdentity();
+    Saved().SetInt(SavedKey::isDirty, 1);
+    PlayerProfile::Upload(object());
+}
+
+void SettingsController::OnVolumeChanged(float value) {
+    Saved().SetFloat(SavedKey::volume, value);
+    Audio::SetGlobalVolume(value);
+}
+
+void SettingsController::CopyToClipboard() {
+    Desktop::CopyToClipboard(Saved().GetString(SavedKey::playerUid));
+    PopupMessage("Unique ID copied to clipboad");
+}
+
+}  // namespace Garvek

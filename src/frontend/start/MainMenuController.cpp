@@ -1,0 +1,154 @@
+#include "frontend/start/MainMenuController.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Text.h"
+#include "engine/platform/Desktop.h"
+#include "engine/platform/Store.h"
+#include "engine/widgets/Rect.h"
+#include "engine/widgets/TextInput.h"
+#include "frontend/PlayerProfile.h"
+#include "frontend/behaviours/btnFX.h"
+#include "level/navigation/GameUtility.h"
+#include "level/navigation/LevelNameMapping.h"
+#include "level/navigation/Menu.h"
+#include "level/state/SavedKey.h"
+#include "level/utilities/GameObjectTools.h"
+#include "online/ScreenParts.h"
+#include "online/Settings.h"
+#include "online/ZorvaneServer.h"
+
+namespace Garvek {
+namespace {
+
+using namespace ScreenParts;
+
+constexpr auto nameEnteredKey = "enterNickName";
+constexpr int levelsBeforeChallenges = 5;
+
+bool HasLetter(const std::string& name) {
+    return std::ranges::any_of(ToLower(name), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+TextInput& NameInput() { return *Part("ChangeNameUser").GetComponent<TextInput>(); }
+
+void OpenShop() {
+    Saved().SetString("from-origin-to-shop", "main");
+    Menu::ShowShop();
+}
+
+void ShowRunningChallenges(const std::string& reply) {
+    const int count = ParseInt(reply).value_or(0);
+    if (count <= 0) return;
+    const std::string name = fmt::format("UI_Asset_Notification_{}", count >= 100 ? 3 : count >= 10 ? 2 : 1);
+    const auto sheet = Sprite::LoadSheet("Materials/UISprites/UI_Assets_General");
+    const auto sprite = std::ranges::find(sheet, name, &Sprite::name);
+    if (sprite == sheet.end()) return;
+
+    SceneObject& badge = Part("ActiveChallenges");
+    Rect& rect = Rect::Ensure(badge);
+    const float height = rect.size().y, extra = count >= 10 ? 10 : 0;
+    rect.SetSize({extra + height / (*sprite)->size.y * (*sprite)->size.x, height});
+    badge.SetActive(true);
+    SetSprite(badge, *sprite);
+    SetNumber(Part(badge, "ActiveChallengesText"), count);
+}
+
+}  // namespace
+
+void MainMenuController::Describe(Fields<MainMenuController>& fields) {
+    using Self = MainMenuController;
+    fields.Add("buttonSettings", &Self::buttonSettings).Add("buttonLeaderboard", &Self::buttonLeaderboard);
+    fields.Add("buttonContinueGame", &Self::buttonContinueGame).Add("buttonNewGame", &Self::buttonNewGame);
+    fields.Add("buttonShopAndInventory", &Self::buttonShopAndInventory).Add("buttonVideos", &Self::buttonVideos);
+    fields.Add("buttonChallenges", &Self::buttonChallenges);
+    fields.Add("clip", &Self::clip).Add("backgroundOverlay", &Self::backgroundOverlay);
+    fields.Action("OnNewGameButton", &Self::OnNewGameButton).Action("OnSettingsButton", &Self::OnSettingsButton);
+    fields.Action("OnContinueGameButton", &Self::OnContinueGameButton);
+    fields.Action("OnLeaderboardButton", &Self::OnLeaderboardButton);
+}
+
+void MainMenuController::OnCreate() {
+    auto& player = Part("Main Camera").AddComponent<VideoPlayer>();
+    player.clip = clip;
+    player.loop = true;
+    player.volume = 0;  // the menu music is the sound track
+    player.onStarted.Subscribe(this, &MainMenuController::Started);
+    player.Play();
+    Audio::SetGlobalVolume(PlayerProfile::Volume());
+}
+
+void MainMenuController::OnStart() {
+    BindButtons();
+    CheckName();
+    object().AddComponent<ZorvaneServer>().StartRoutine(ZorvaneServer::GetCountOfRunningChallenges(ShowRunningChallenges));
+    Destroy(GameObjectTools::Find("ChallengeContainer"));
+}
+
+void MainMenuController::OnNewGameButton() {
+    if (GameUtility::GetHighestLevel() <= 0)
+        Menu::ShowTutorialLevelSelect();
+    else
+        Menu::ShowLevelSelect();
+}
+
+void MainMenuController::OnContinueGameButton() {
+    const std::string scene = Saved().GetString(SavedKey::scene, "Underground_2");
+    // The level books its result to these, and they may name one that was chosen since but never started.
+    Saved().SetString(SavedKey::nextScene, scene);
+    Saved().SetString(SavedKey::textLevelName, LevelNameMapping::TitleOf(LevelNameMapping::LevelOf(scene).value_or(0)));
+    // The scene is gone before the press could become a click.
+    if (auto* sound = buttonContinueGame.rootObj->GetComponent<btnFX>()) sound->ClickSound();
+    Menu::Load(scene);
+}
+
+void MainMenuController::OnSettingsButton() { Menu::ShowSettings(); }
+
+void MainMenuController::OnLeaderboardButton() { Menu::ShowLeaderboard(); }
+
+void MainMenuController::OnChangeName() {
+    if (NameInput().text().empty()) return;
+    PlayerProfile::SaveName(NameInput().text());
+    PlayerProfile::Upload(object());
+    Part("NamePopUp").SetActive(false);
+    Saved().SetInt(nameEnteredKey, 1);
+}
+
+void MainMenuController::OnButtonShare() { StartRoutine(Share()); }
+
+void MainMenuController::Started() { backgroundOverlay->FadeAlpha(0, 3); }
+
+void MainMenuController::BindButtons() {
+    SetClick(*buttonSettings, *this, [this] { OnSettingsButton(); });
+    SetClick(*buttonLeaderboard, *this, [this] { OnLeaderboardButton(); });
+    SetClick(*buttonNewGame, *this, [this] { OnNewGameButton(); });
+    SetClick(*buttonVideos, *this, Menu::ShowVideos);
+    SetClick(*buttonShopAndInventory, *this, OpenShop);
+    SetClick(buttonChallenges->object(), *this, [this] { OpenChallenges(); });
+    SetClick(Part("ButtonShare"), *this, [this] { OnButtonShare(); });
+    buttonContinueGame.InitOnPress([this] { OnContinueGameButton(); });
+}
+
+void MainMenuController::CheckName() {
+    if (Saved().GetInt(nameEnteredKey) != 0) return;
+    const std::string name = Saved().GetString(SavedKey::user);
+    if (HasLetter(name)) return Saved().SetInt(nameEnteredKey, 1);
+
+    Part("NamePopUp").SetActive(true);
+    NameInput().SetText(name);
+    NameInput().SetFocused(true);
+    SetClick(Part("ButtonConfirmChangeName"), *this, [this] { OnChangeName(); });
+}
+
+void MainMenuController::OpenChallenges() {
+    if (GameUtility::GetHighestLevel() > levelsBeforeChallenges)
+        Menu::ShowChallenges();
+    else
+        ShowNotice("ChallengesLockedPopUp", *this);
+}
+
+Routine MainMenuController::Share() {
+    co_await EndOfFrame();
+    Desktop::Share("ZORVANE: Kestrix", Settings::Current().WEB_PAGE);
+}
+
+}  // namespace Garvek
