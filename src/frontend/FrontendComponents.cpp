@@ -1,16 +1,54 @@
 #include "frontend/FrontendComponents.h"
 
+#include "frontend/behaviours/AspectRatioFit.h"
 #include "frontend/behaviours/ButtonClick.h"
+#include "frontend/behaviours/Load_TestScene.h"
+#include "frontend/behaviours/MoveObject.h"
+#include "frontend/behaviours/OscillateMove.h"
+#include "frontend/behaviours/OscillateRotate.h"
+#include "frontend/behaviours/PanelScript.h"
+#include "frontend/behaviours/RotateYAxis.h"
+#include "frontend/behaviours/TextureScroll.h"
 #include "frontend/behaviours/btnFX.h"
+#include "frontend/behaviours/urlOpener.h"
+#include "frontend/demo/Demo_Menu.h"
+#include "frontend/demo/TestSceneOnly.h"
 #include "frontend/music/MenuMusic.h"
+#include "frontend/reward/RewardController.h"
+#include "frontend/selection/DifficultySelectController.h"
+#include "frontend/selection/LevelSelectController.h"
+#include "frontend/settings/SettingsController.h"
+#include "frontend/settings/SwitchHandler.h"
+#include "frontend/start/IntroController.h"
+#include "frontend/start/MainMenuController.h"
+#include "frontend/videos/VideoController.h"
 
 namespace Garvek {
 
 void RegisterFrontendComponents() {
+    RegisterComponent<AspectRatioFit>("AspectRatioFit");
     RegisterComponent<btnFX>("btnFX");
     RegisterComponent<ButtonClick>("ButtonClick");
+    RegisterComponent<Demo_Menu>("Demo_Menu");
+    RegisterComponent<DifficultySelectController>("DifficultySelectController");
+    RegisterComponent<IntroController>("IntroController");
+    RegisterComponent<LevelSelectController>("LevelSelectController");
+    RegisterComponent<Load_TestScene>("Load_TestScene");
+    RegisterComponent<MainMenuController>("MainMenuController");
     RegisterComponent<MenuMusic_DoNoDestroy>("MenuMusic_DoNoDestroy");
     RegisterComponent<MenuMusic_Stop>("MenuMusic_Stop");
+    RegisterComponent<MoveObject>("MoveObject");
+    RegisterComponent<OscillateMove>("OscillateMove");
+    RegisterComponent<OscillateRotate>("OscillateRotate");
+    RegisterComponent<PanelScript>("PanelScript");
+    RegisterComponent<RewardController>("RewardController");
+    RegisterComponent<RotateYAxis>("RotateYAxis");
+    RegisterComponent<SettingsController>("SettingsController");
+    RegisterComponent<SwitchHandler>("SwitchHandler");
+    RegisterComponent<TestSceneOnly>("TestSceneOnly");
+    RegisterComponent<TextureScroll>("TextureScroll");
+    RegisterComponent<urlOpener>("urlOpener");
+    RegisterComponent<VideoController>("VideoController");
 }
 
 }  // namespace Garvek

@@ -12,7 +12,9 @@ class urlOpener : public Component {
 public:
     std::string Url;
 
-    static void Describe(Fields<urlOpener>& fields) { fields.Add("Url", &urlOpener::Url).Action("Open", &urlOpener::Open); }
+    static void Describe(Fields<urlOpener>& fields) {
+        fields.Add("Url", &urlOpener::Url).Action("Open", &urlOpener::Open);
+    }
 
     void Open() { Desktop::OpenAddress(Url); }
 };

@@ -15,13 +15,15 @@ void Demo_Menu::Describe(Fields<Demo_Menu>& fields) {
 void Demo_Menu::OnStart() {
     for (UIButton& button : buttonList) {
         button.Init();
-        button.SetCallback(std::bind_front(&Demo_Menu::OnHoverButton, this), std::bind_front(&Demo_Menu::OnExitButton, this),
-                           std::bind_front(&Demo_Menu::OnButton, this), nullptr);
+        button.SetCallback(std::bind_front(&Demo_Menu::OnHoverButton, this),
+                           std::bind_front(&Demo_Menu::OnExitButton, this), std::bind_front(&Demo_Menu::OnButton, this),
+                           nullptr);
     }
     levelInfoList = {
         {"Demo_Linear", "A simple level with 3 linear paths"},
         {"Demo_LinearLoop",
-         "A level with single path traverse through a buildable grid, allow player to alter the creep route on the run"},
+         "A level with single path traverse through a buildable grid, allow player to alter the creep route on the "
+         "run"},
         {"Demo_BranchingPath",
          "A level with branching path, each travel through island(s) of buildable grid.\n"
          "The creep will choose the shortest route to their destination\n"

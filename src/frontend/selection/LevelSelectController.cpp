@@ -64,8 +64,10 @@ void LevelSelectController::Unlock(SceneObject& entry, int level, int highest) {
 }
 
 void LevelSelectController::ShowStars(SceneObject& entry, int level) const {
-    const std::pair<const char*, Asset<Sprite>> groups[] = {
-        {"RecruitContent", starBronze}, {"SoldierContent", starSilver}, {"LegenContent", starGold}, {"InsaneMode", starInsane}};
+    const std::pair<const char*, Asset<Sprite>> groups[] = {{"RecruitContent", starBronze},
+                                                            {"SoldierContent", starSilver},
+                                                            {"LegenContent", starGold},
+                                                            {"InsaneMode", starInsane}};
     for (int grade = 0; const auto& [group, star] : groups) {
         const SceneObject& box = Part(Part(entry, group), "StarBox");
         const int earned = std::min(GameUtility::GetBestStars(level, grade++), box.childCount());
@@ -77,7 +79,8 @@ void LevelSelectController::ShowStars(SceneObject& entry, int level) const {
 void LevelSelectController::ScrollToNewest(int highest) const {
     const auto& layout = *Strip().GetComponent<HorizontalLayout>();
     const float pitch = Rect::Ensure(*Strip().GetChild(0)).size().x + layout.spacing;
-    const float x = (scrollRect->viewport->size().x - layout.padding.x - pitch) * 0.5f - pitch * static_cast<float>(highest);
+    const float x =
+        (scrollRect->viewport->size().x - layout.padding.x - pitch) * 0.5f - pitch * static_cast<float>(highest);
     if (x < 0) scrollRect->SetHorizontalPosition(std::min(1.f, -x / std::abs(Rect::Ensure(Strip()).sizeDelta().x)));
 }
 

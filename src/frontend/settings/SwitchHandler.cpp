@@ -39,7 +39,8 @@ void SwitchHandler::SetIndicator() const {
     SetSprite(Part("Toggle_SwitchBackground"), state ? switchBackgroundOn : switchBackgroundOff);
     SceneObject& knob = Part("ToggleIndicator");
     SetSprite(knob, state ? toggleIndicatorOn : toggleIndicatorOff);
-    knob.transform().SetLocalPosition({state ? toggleIndicatorPositionOn : toggleIndicatorPositionOff, knob.transform().position().z});
+    knob.transform().SetLocalPosition(
+        {state ? toggleIndicatorPositionOn : toggleIndicatorPositionOff, knob.transform().position().z});
 }
 
 }  // namespace Garvek

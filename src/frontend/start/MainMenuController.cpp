@@ -80,7 +80,8 @@ void MainMenuController::OnCreate() {
 void MainMenuController::OnStart() {
     BindButtons();
     CheckName();
-    object().AddComponent<ZorvaneServer>().StartRoutine(ZorvaneServer::GetCountOfRunningChallenges(ShowRunningChallenges));
+    object().AddComponent<ZorvaneServer>().StartRoutine(
+        ZorvaneServer::GetCountOfRunningChallenges(ShowRunningChallenges));
     Destroy(GameObjectTools::Find("ChallengeContainer"));
 }
 

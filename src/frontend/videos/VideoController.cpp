@@ -49,7 +49,8 @@ Routine VideoController::DownloadThumbnail(std::string address, Ref<Image> thumb
     auto picture = request.status() == 200 ? Bitmap::Decode(request.body()) : std::nullopt;
     if (picture && thumbnail) thumbnail->sprite = Sprite::FromBitmap(std::move(*picture));
     if (picture) co_return;
-    const std::string reason = request.error().empty() ? fmt::format("no picture, status {}", request.status()) : request.error();
+    const std::string reason =
+        request.error().empty() ? fmt::format("no picture, status {}", request.status()) : request.error();
     Log::Warning(fmt::format("The thumbnail {} was not loaded: {}", address, reason));
 }
 

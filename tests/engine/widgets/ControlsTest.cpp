@@ -1,0 +1,102 @@
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/TextInput.h"
+#include "engine/widgets/WidgetApp.h"
+
+namespace Engine {
+namespace {
+
+TEST(Slider, FollowsThePointerWithinItsBounds) {
+    WidgetApp app("{use: ui/Slider, Rect: {anchor: bottom-left, size: [440, 64]}, Slider: {maxValue: 360}}");
+    Slider& slider = app.Get<Slider>("Slider");
+    std::vector<float> heard;
+    slider.onValueChanged.Subscribe(&slider, [&](float value) { heard.push_back(value); });
+
+    app.Click({120, 30});
+    EXPECT_THAT(heard, testing::ElementsAre(90));
+    EXPECT_FLOAT_EQ(app.Get<Image>("Fill").fillAmount, 0.25f);
+    EXPECT_FLOAT_EQ(app.Find("Handle").transform().position().x, 120);
+
+    app.Drag({120, 30}, {900, 500});
+    EXPECT_EQ(slider.value(), 360);
+    slider.interactable = false;
+    app.Click({120, 30});
+    EXPECT_EQ(slider.value(), 360);
+    slider.SetValue(std::nanf(""));
+    EXPECT_EQ(slider.value(), 0);
+}
+
+TEST(TextInput, EditsWholeCharactersWhileItHasTheFocus) {
+    WidgetApp app("{use: ui/TextInput, with: {limit: 5}}");
+    const TextInput& input = app.Get<TextInput>("TextInput");
+    app.Type("unheard");
+    EXPECT_TRUE(app.Find("Placeholder").activeSelf());
+
+    app.Click("TextInput");
+    app.Type("aé😀\nbcdef");
+    EXPECT_EQ(input.text(), "aé😀bc");
+    for (const Key key : {Key::Left, Key::Left, Key::Backspace, Key::Home, Key::Delete}) app.PressKey(key);
+    app.Type("X");
+    EXPECT_EQ(app.TextOf("TextInput"), "Xébc");
+    EXPECT_FALSE(app.Find("Placeholder").activeSelf());
+
+    app.Click({5, 5});
+    app.Type("Y");
+    EXPECT_EQ(input.text(), "Xébc");
+}
+
+class Scrolling : public testing::Test {
+protected:
+    static std::string List(const std::string& kind, int entries) {
+        return "{use: ui/" + kind + "List, name: List, with: {spacing: 0}, override: {Content: {children: [{repeat: " +
+               std::to_string(entries) + ", name: 'Entry${index}', Rect: {size: 200}, Image: {}, Button: {}}]}}}";
+    }
+};
+
+TEST_F(Scrolling, APressOnAButtonBecomesADragThatCoastsOn) {
+    WidgetApp app(List("Vertical", 40));
+    Button& button = app.Get<Button>("Entry3");
+    bool clicked = false;
+    button.onClick.Subscribe(&button, [&] { clicked = true; });
+
+    const Vec2 start = app.PointOn("Entry3");
+    app.Drag(start, start + Vec2(0, 300), 0.2);
+    EXPECT_FALSE(clicked);
+    app.Run(4);
+    const float travelled = app.Edges("Entry1")[3] - 768;
+    EXPECT_GT(travelled, 450);
+    app.Run(1);
+    EXPECT_EQ(app.Edges("Entry1")[3] - 768, travelled);
+}
+
+TEST_F(Scrolling, TheWheelGlidesAStripAndStopsAtItsEnds) {
+    WidgetApp app(List("Horizontal", 10));
+    const ScrollView& view = app.Get<ScrollView>("List");
+    app.MoveTo({600, 400});
+    app.TurnWheel(-1);
+    EXPECT_GT(app.Edges("Entry1")[0], -150);
+    app.Run(1);
+    EXPECT_NEAR(app.Edges("Entry1")[0], -160, 0.1);
+
+    app.TurnWheel(-50);
+    app.Run(1);
+    EXPECT_EQ(view.horizontalPosition(), 1);
+    EXPECT_NEAR(app.Edges("Entry10")[2], 1366, 0.1);
+    EXPECT_EQ(app.Get<Rect>("Content").sizeDelta().x, 2000 - 1366);
+}
+
+TEST_F(Scrolling, ContentThatFitsStaysAtTheTop) {
+    WidgetApp app(List("Vertical", 5));
+    app.Get<ScrollView>("List").SetVerticalPosition(0);
+    EXPECT_NEAR(app.Edges("Entry5")[1], 0, 0.1);
+
+    for (const char* name : {"Entry4", "Entry5"}) Destroy(&app.Find(name));
+    app.Drag({600, 400}, {600, 600});
+    EXPECT_NEAR(app.Edges("Entry1")[3], 768, 0.1);
+    EXPECT_FALSE(app.Find("Thumb").activeSelf());
+}
+
+}  // namespace
+}  // namespace Engine
