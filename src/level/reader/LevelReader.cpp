@@ -41,7 +41,7 @@ Region ReadRegion(const LevelFile& level) {
 Node Framing(const LevelMap& map, const Node& source) {
     const Vec2 size(map.area().size);
     const float aspect = static_cast<float>(Screen::Width()) / static_cast<float>(Screen::Height());
-    const float distance = std::max(size.y * 1.62f, (size.x * 1.37f + 1) / aspect + size.y * 0.22f);
+    const float distance = std::max(size.y * 1.56f, size.x * 1.37f / aspect + size.y * 0.12f);
     const auto number = [&](float value) { return source.MakeText(fmt::format("{:.2f}", value)); };
     return source.MakeMap({{"distance", number(distance)},
                            {"minZoomDistance", number(distance * 0.4f)},

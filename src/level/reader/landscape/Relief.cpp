@@ -39,10 +39,10 @@ const CellKind& Relief::InventKind(Cell cell) const {
     if (map_[glm::clamp(cell, Cell(0), last)].tier == Tier::Road) return bare_[static_cast<int>(Tier::Road)];
 
     const std::string& wilds = map_.region().wilds;
-    if (wilds.empty() || distance < 1) return bare_[static_cast<int>(std::max(edge.tier, Tier::Land))];
+    if (wilds.empty()) return bare_[static_cast<int>(std::max(edge.tier, Tier::Land))];
     const float lift = 0.3f * static_cast<float>(static_cast<int>(edge.tier) - static_cast<int>(Tier::Land));
     const float wildness =
-        noise_.At(center * 0.35f) * std::min(1.f, 0.35f + distance * 0.2f) + lift * 2 / (1 + distance);
+        noise_.At(center * 0.35f) * std::min(1.f, 0.55f + distance * 0.16f) + lift * 2 / (1 + distance);
     const int count = static_cast<int>(wilds.size());
     return map_.KindOf(wilds[Clamp(FloorToInt(wildness * static_cast<float>(count)), 0, count - 1)]);
 }
