@@ -71,7 +71,8 @@ TEST(LevelReader, GroundLiesUnderEveryViewAndFreeFormTowersKeepToOpenLand) {
                               {33.f, 30.f, false}}) {
         const auto ground = Physics::Raycast({{x, 20, z}, -upAxis}, infinity, MaskOf(GetLayerTerrain()));
         ASSERT_TRUE(ground) << x << " " << z;
-        EXPECT_EQ(Physics::OverlapSphere(ground->point, 0.45f, ~MaskOf(GetLayerTerrain())).empty(), open) << x << " " << z;
+        EXPECT_EQ(Physics::OverlapSphere(ground->point, 0.45f, ~MaskOf(GetLayerTerrain())).empty(), open)
+            << x << " " << z;
     }
 }
 
