@@ -99,6 +99,9 @@ void OpenBattle(TestApp& app) {
     Strew(400, 40, 8, true);
 }
 
+/// The campaign's first level under the game's own interface, before the first wave.
+void OpenLevel(TestApp& app) { app.Open("Winter_1"); }
+
 void Frame(benchmark::State& state, void (*open)(TestApp&)) {
     TestGame app;
     open(app);
@@ -123,6 +126,7 @@ void Gathering(benchmark::State& state, void (*open)(TestApp&)) {
 
 BENCHMARK_CAPTURE(Frame, Crowd, OpenCrowd)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Frame, Battle, OpenBattle)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Frame, Level, OpenLevel)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Gathering, Battle, OpenBattle)->Unit(benchmark::kMillisecond);
 
 }  // namespace
