@@ -1,0 +1,48 @@
+#include "combat/Arena.h"
+#include "combat/attacks/DamageTable.h"
+#include "combat/databases/Effect_DB.h"
+#include "combat/databases/Rsc_DB.h"
+#include "combat/databases/Tower_DB.h"
+
+namespace Garvek {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+
+TEST(Database, LooksUpByPositionAndByTheFirstMatchingId) {
+    TestGame game(
+        {.files = {{"DB/EffectDB.yaml",
+                    "effectList: [{prefabID: 7, name: A}, {prefabID: 3, name: B}, {prefabID: 3, name: C}]"}}});
+    EXPECT_THAT(Effect_DB::GetPrefabIDList(), ElementsAre(7, 3, 3));
+    EXPECT_EQ(Effect_DB::GetPrefab(3)->name, "B");
+    EXPECT_EQ(Effect_DB::GetPrefabIndex(4), -1);
+    EXPECT_THAT((std::vector{Effect_DB::GetItem(-1), Effect_DB::GetItem(3), Effect_DB::GetPrefab(4)}), Each(nullptr));
+    EXPECT_EQ(Effect_DB::GetDB()->label[2], "2 - C");
+
+    const Effect* first = Effect_DB::GetItem(0);
+    game.OpenObjects("[]");
+    EXPECT_EQ(Effect_DB::GetItem(0), first);
+}
+
+TEST(Database, AMissingUnitIsRefilledFromItsObjectOrDropped) {
+    TestGame game({.files = {{"DB/TowerDB.yaml", "{objList: [/Rock, /One], towerList: [~, ~, /Two]}"},
+                             {"templates/Rock.yaml", "name: Rock"},
+                             {"templates/One.yaml", "UnitTower: {prefabID: 1}"},
+                             {"templates/Two.yaml", "UnitTower: {prefabID: 2}"}}});
+    EXPECT_EQ(Tower_DB::GetList(false).size(), 3u);
+    EXPECT_THAT(Tower_DB::GetPrefabIDList(), ElementsAre(1, 2));
+    ASSERT_EQ(Tower_DB::GetDB()->objList.size(), 2u);
+    EXPECT_EQ(Tower_DB::GetDB()->objList[1]->name, "Two");
+}
+
+TEST(Database, OneThatCannotBeLoadedCountsAsEmpty) {
+    TestGame game({.files = {{"DB/RscDB.yaml", "perkList: []"}, {"DB/DamageTableDB.yaml", "perkList: []"}}});
+    EXPECT_EQ(Rsc_DB::GetCount(), 0);
+    EXPECT_EQ(Rsc_DB::GetName(0), "");
+    EXPECT_EQ(DamageTable::GetModifier(0, 0), 1);
+    EXPECT_TRUE(game.Logged("Loading Damage Table failed"));
+}
+
+}  // namespace
+}  // namespace Garvek
