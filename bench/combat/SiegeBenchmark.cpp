@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 #include "combat/units/UnitCreep.h"
 #include "engine/assets/Templates.h"

@@ -1,7 +1,5 @@
 #include "combat/Arena.h"
 
-#include <fmt/format.h>
-
 #include "combat/databases/Effect_DB.h"
 #include "engine/assets/ObjectBuilder.h"
 #include "level/paths/Path.h"
