@@ -18,7 +18,7 @@ RENDERER = sys.argv[1] if len(sys.argv) > 1 else PROJECT / "build/release/bin/ke
 # The height that the camera looks at, and half the height of its view, where a tower needs its own.
 USUAL_FRAMING = (0.35, 0.66)
 FRAMING = {"Mine": (0.06, 0.46), "Block": (0.24, 0.7), "Beacon": (0.45, 0.7), "Harvester": (0.44, 0.7),
-           "Tesla": (0.43, 0.69), "Railgun": (0.35, 0.7)}
+           "Tesla": (0.43, 0.69), "Railgun": (0.35, 0.7), "Vulcan": (0.38, 0.72), "Flak": (0.4, 0.7)}
 
 DIRECTIONS = ["N", "NE", "E", "SE", "S", "SW", "W", "NW"]
 WISP_SWAYS = [-14, 0, 14]  # degrees, one for each frame
@@ -48,10 +48,8 @@ def photograph(objects, sprite, pixels):
 
 def photograph_towers():
     for look in sorted((CONTENT / "templates/towers/looks").glob("*.yaml")):
-        if look.stem == "Rig":
-            continue
         tower = {"use": f"towers/looks/{look.stem}", "rotation": [0, 115, 0]}
-        if "looks/Rig" in look.read_text():
+        if "rigs/" in look.read_text():
             # The middle level resembles both of the others.
             tower["override"] = {piece: {"LevelModel": {"level": 1}} for piece in ("Plinth", "Turret", "Action")}
             tower["override"]["Turret"]["rotation"] = [0, 22, 0]

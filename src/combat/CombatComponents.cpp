@@ -4,6 +4,7 @@
 #include "combat/perks/PerkManager.h"
 #include "combat/shots/ShootObject.h"
 #include "combat/units/CreepSpriteAnimation.h"
+#include "combat/units/LevelModel.h"
 #include "combat/units/TornadoPull.h"
 #include "combat/units/UnitCreep.h"
 #include "combat/units/UnitTower.h"
@@ -13,6 +14,7 @@ namespace Garvek {
 void RegisterCombatComponents() {
     RegisterComponent<AbilityManager>("AbilityManager");
     RegisterComponent<CreepSpriteAnimation>("CreepSpriteAnimation");
+    RegisterComponent<LevelModel>("LevelModel");
     RegisterComponent<PerkManager>("PerkManager");
     RegisterComponent<ShootObject>("ShootObject");
     RegisterComponent<TornadoPull>("TornadoPull");
