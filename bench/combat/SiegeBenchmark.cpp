@@ -35,6 +35,7 @@ std::string RingScene() {
 }
 
 const std::map<std::string, std::string> units = {
+    {"DB/DamageTableDB.yaml", "{}"},
     {"templates/Creep.yaml", "UnitCreep: {lifeLostOnDestination: 0, statsList: [{hp: 1000000, speed: 2}]}"},
     {"templates/Shot.yaml", "ShootObject: {speed: 10, elevation: 0}"},
     {"templates/Tower.yaml", R"(
