@@ -16,9 +16,9 @@ CONTENT = PROJECT / "content"
 RENDERER = sys.argv[1] if len(sys.argv) > 1 else PROJECT / "build/release/bin/kestrix-render"
 
 # The height that the camera looks at, and half the height of its view, where a tower needs its own.
-USUAL_FRAMING = (0.33, 0.67)
+USUAL_FRAMING = (0.37, 0.71)
 FRAMING = {"Mine": (0.06, 0.46), "Block": (0.24, 0.7), "Beacon": (0.44, 0.73), "Harvester": (0.42, 0.72),
-           "Tesla": (0.42, 0.71), "Railgun": (0.35, 0.7), "Vulcan": (0.38, 0.72), "Flak": (0.4, 0.7)}
+           "Tesla": (0.46, 0.75), "Railgun": (0.37, 0.74), "Vulcan": (0.38, 0.72), "Flak": (0.4, 0.7)}
 
 DIRECTIONS = ["N", "NE", "E", "SE", "S", "SW", "W", "NW"]
 WISP_SWAYS = [-14, 0, 14]  # degrees, one for each frame
