@@ -83,10 +83,9 @@ void TowerManager::OnCreate() {
 
 void TowerManager::Init() {
     if (!instance) instance = Scene::FindComponent<TowerManager>();
-    // Some objects have not been created yet, and on another layer they would count as obstacles.
+    // Some have not been created yet, and on another layer they would count as obstacles to their neighbours.
     const std::vector<BuildPlatform*> platforms = Scene::FindComponents<BuildPlatform>();
     for (BuildPlatform* platform : platforms) platform->object().layer = GetLayerPlatform();
-    for (UnitTower* tower : Scene::FindComponents<UnitTower>()) tower->object().layer = GetLayerTower();
     for (BuildPlatform* platform : platforms) FormatPlatform(platform);
 }
 
