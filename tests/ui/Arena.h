@@ -48,4 +48,9 @@ public:
     std::string SpriteOf(std::string_view path) { return Find(path).GetComponent<Image>()->sprite->name; }
 };
 
+class ArenaTest : public testing::Test, public Arena {
+protected:
+    using Arena::Run;
+};
+
 }  // namespace Garvek
