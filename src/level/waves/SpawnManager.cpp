@@ -66,7 +66,9 @@ void SpawnManager::GenerateWaves(int count) {
 }
 
 void SpawnManager::OnFixedStep() {
-    if (spawnCDType == _SpawnCDType::None || timeToNextWave <= 0 || GameControl::IsGameOver()) return;
+    // The countdown of a play-on runs also in a level that has no other.
+    const bool counts = spawnCDType != _SpawnCDType::None || replayPending_;
+    if (!counts || timeToNextWave <= 0 || GameControl::IsGameOver()) return;
     timeToNextWave -= Time::Delta();
     if (timeToNextWave <= 0) CallWave();
 }

@@ -6,6 +6,7 @@
 #include "combat/abilities/AbilityManager.h"
 #include "combat/databases/Ability_DB.h"
 #include "combat/units/UnitTower.h"
+#include "engine/platform/Input.h"
 #include "engine/widgets/Canvas.h"
 #include "level/utilities/UI.h"
 #include "ui/items/Prices.h"
@@ -46,6 +47,8 @@ void UITooltip::OnLateFrame() {
     if (canvasGroup->alpha == 0) return;
     const float texts = rectName->size().y + (labelDesp->object().activeSelf() ? rectDesp->size().y : 0);
     rectT->SetSize({rectT->size().x, std::max(texts + priceRowHeight, minHeight)});
+    const float overhang = rectT->WorldCorner(2).x - static_cast<float>(Screen::Width());
+    if (overhang > 0) transform().Translate({-overhang, 0, 0});
 }
 
 void UITooltip::Show(const UnitTower& tower) {

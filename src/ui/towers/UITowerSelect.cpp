@@ -11,12 +11,14 @@
 #include "ui/input/UIControl.h"
 #include "ui/items/NamedWidgets.h"
 #include "ui/items/Prices.h"
+#include "ui/overlays/OverlayPoint.h"
 #include "ui/towers/UITooltip.h"
 
 namespace Garvek {
 namespace {
 
 constexpr int upgradeButtonCount = 3;
+constexpr float towerClearance = 60;
 constexpr std::array targetModeNames{"Nearest To Goal", "Nearest", "Strongest", "Weakest", "Random"};
 
 /// Touch mode shows the tooltip on a first tap, so there the button ignores hovering.
@@ -44,7 +46,8 @@ void UITowerSelect::Describe(Fields<UITowerSelect>& fields) {
         .Add("sliderTargetDir", &UITowerSelect::sliderTargetDir)
         .Add("lbTargetDir", &UITowerSelect::lbTargetDir)
         .Add("upgradeButtons", &UITowerSelect::upgradeButtons)
-        .Add("buttonSell", &UITowerSelect::buttonSell);
+        .Add("buttonSell", &UITowerSelect::buttonSell)
+        .Add("card", &UITowerSelect::card);
 }
 
 void UITowerSelect::OnCreate() {
@@ -84,6 +87,7 @@ void UITowerSelect::Show(UnitTower* tower, bool) {
     UITooltip::Hide();
     const bool wasOpen = std::exchange(instance->showing, true);
     instance->UpdateDisplay();
+    instance->KeepClearOfTower();
     instance->_Show(wasOpen, fadeSeconds);
     OnShowUpgradeWindow(tower);
 }
@@ -99,6 +103,13 @@ void UITowerSelect::Hide(bool instant) {
 void UITowerSelect::Deselect() {
     SelectControl::ClearUnit();
     Hide(false);
+}
+
+void UITowerSelect::KeepClearOfTower() {
+    if (!card || !sTower) return;
+    const float margin = card->anchoredPosition().x, width = card->size().x;
+    const bool hides = OverlayPoint(sTower->GetPos()).x < margin + width + towerClearance;
+    rectT->SetAnchoredPosition({hides ? rectT->size().x - width - 2 * margin : 0, 0});
 }
 
 void UITowerSelect::UpdateDisplay() {

@@ -25,6 +25,7 @@ public:
     Ref<Label> lbTargetDir;
     std::vector<UIButton> upgradeButtons;  ///< the scene places the first
     UIButton buttonSell;
+    Ref<Rect> card;  ///< at the left of the screen; it moves to the right for a tower that it would hide
 
     Ref<UnitTower> sTower;
     bool showing = false;
@@ -55,6 +56,7 @@ public:
 private:
     /// Presses are ignored while the panel closes, and once its tower is gone.
     bool HasTower() const;
+    void KeepClearOfTower();
     void UpdateUpgradeButton(UIButton& button, int idx);
     void UpdateTargetControls();
     void SetTouchSelection(int upgradeIdx, bool sale);

@@ -1,17 +1,18 @@
 #include "ui/bars/UIAbilityButton.h"
 
 #include "combat/abilities/AbilityManager.h"
-#include "ui/Arena.h"
+#include "ui/PlayedLevel.h"
 #include "ui/bars/UIBuildButton.h"
 #include "ui/input/UIControl.h"
 
 namespace Garvek {
 namespace {
 
-const std::string nuke = Arena::AbilityButton(0), fireBall = Arena::AbilityButton(1), thunder = Arena::AbilityButton(2);
+const std::string nuke = PlayedLevel::AbilityButton(0), fireBall = PlayedLevel::AbilityButton(1),
+                  thunder = PlayedLevel::AbilityButton(2);
 constexpr int fireBallID = 2, repairID = 8, beaconID = 12;
 
-class AbilityBar : public ArenaTest {
+class AbilityBar : public PlayedLevelTest {
 protected:
     AbilityBar() {
         for (const char* key : {"nukeSelected", "fireballSelected", "thunderSelected"}) store().SetInt(key, 2);

@@ -1,10 +1,10 @@
-#include "ui/Arena.h"
+#include "ui/PlayedLevel.h"
 #include "ui/cameras/CameraControl.h"
 
 namespace Garvek {
 namespace {
 
-class Cameras : public ArenaTest {
+class Cameras : public PlayedLevelTest {
 protected:
     const Vec2 middle{683, 420};
 
@@ -59,7 +59,8 @@ TEST_F(Cameras, TheKnobsAnglesLastIntoTheNextLevelButTheirResetDoesNot) {
 
 TEST_F(Cameras, WildSavedValuesLeaveAUsableView) {
     for (const float wild : {std::nanf(""), infinity, -1e30f, 200.f}) {
-        for (const char* key : {"cameraRotationX", "cameraRotationY", "cameraVerticalPositionX", "cameraHorizontalPositionX"})
+        for (const char* key :
+             {"cameraRotationX", "cameraRotationY", "cameraVerticalPositionX", "cameraHorizontalPositionX"})
             store().SetFloat(key, wild);
         Enter();
         EXPECT_NEAR(Angles().x, 60, 0.01f) << wild;
@@ -93,7 +94,8 @@ TEST_F(Cameras, ByTouchTheFreeRigTurnsAndSpreadingMovesAway) {
 }
 
 TEST_F(Cameras, TheFreeRigCanKeepInFrontOfAnObstacle) {
-    Enter("rig: FreeCameraRig, interface: {cameraKnobs: false}", "- {position: [0, 12, -6], BoxCollider: {size: [20, 4, 20]}}");
+    Enter("rig: FreeCameraRig, interface: {cameraKnobs: false}",
+          "- {position: [0, 12, -6], BoxCollider: {size: [20, 4, 20]}}");
     Find("Rig").transform().SetPosition({0, 1, 0});
     CameraControl::instance->avoidClipping = true;
     TurnWheel(1);

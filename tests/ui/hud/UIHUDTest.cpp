@@ -1,13 +1,13 @@
 #include "ui/hud/UIHUD.h"
 
 #include "level/waves/SpawnManager.h"
-#include "ui/Arena.h"
+#include "ui/PlayedLevel.h"
 
 namespace Garvek {
 namespace {
 
 TEST(HeadUpDisplay, ShowsTheStateOfTheLevel) {
-    Arena game;
+    PlayedLevel game;
     game.store().SetInt("Diamond", 7);
     game.store().SetInt("difficulty", 3);
     game.Enter();
@@ -22,7 +22,7 @@ TEST(HeadUpDisplay, ShowsTheStateOfTheLevel) {
 }
 
 TEST(HeadUpDisplay, NoSeparatorFollowsTheLastGroup) {
-    Arena game;
+    PlayedLevel game;
     game.Enter("perks: {useRscManagerForCost: true}");
     EXPECT_FALSE(game.IsShown("PerkPointItem"));
     EXPECT_FALSE(game.IsShown("EnergyDivider"));
@@ -30,10 +30,9 @@ TEST(HeadUpDisplay, NoSeparatorFollowsTheLastGroup) {
 }
 
 TEST(HeadUpDisplay, TheWaveCallCountsDownToTheNextWave) {
-    Arena game;
+    PlayedLevel game;
     game.Enter();
     SpawnManager::instance->spawnCDType = SpawnManager::_SpawnCDType::Spawned;
-    SpawnManager::instance->skippable = true;
     game.Click("ButtonSpawn");
     EXPECT_FALSE(game.IsShown("ButtonSpawn"));
 
@@ -65,13 +64,15 @@ TEST(TimeControls, EveryWayOfPausingResumesAtTheRightSpeedAndStep) {
     };
     for (const auto& [presses, scale] : cases) {
         SCOPED_TRACE(testing::PrintToString(presses));
-        Arena game;
+        PlayedLevel game;
         game.Enter();
         for (const std::string& press : presses) press == "Space" ? game.PressKey(Key::Space) : game.Tap(press);
         game.RunFrames();
         EXPECT_EQ(Time::Scale(), scale);
         EXPECT_EQ(game.SpriteOf("ButtonPause/Image"), scale == 0 ? "Play" : "Pause");
-        if (scale > 0) { EXPECT_FLOAT_EQ(Time::FixedStep(), 0.02f * scale); }
+        if (scale > 0) {
+            EXPECT_FLOAT_EQ(Time::FixedStep(), 0.02f * scale);
+        }
     }
 }
 

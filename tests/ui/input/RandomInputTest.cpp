@@ -1,12 +1,12 @@
 #include "engine/core/Random.h"
 #include "engine/widgets/Button.h"
-#include "ui/Arena.h"
+#include "ui/PlayedLevel.h"
 
 namespace Garvek {
 namespace {
 
 /// Presses, drags, pinches and scrolls at random, and often on a button.
-class Monkey : public Arena {
+class Monkey : public PlayedLevel {
 public:
     explicit Monkey(std::uint64_t seed) : dice_(seed) {
         for (const char* key : {"nukeSelected", "fireballSelected", "poisonSelected"}) store().SetInt(key, 50);

@@ -1,5 +1,5 @@
 #include "level/state/Garvek.h"
-#include "ui/Arena.h"
+#include "ui/PlayedLevel.h"
 #include "ui/overlays/OverlayPoint.h"
 #include "ui/overlays/UIOverlayHP.h"
 #include "ui/overlays/UIOverlayText.h"
@@ -8,9 +8,9 @@ namespace Garvek {
 namespace {
 
 TEST(Overlays, BarsFollowATowerWhileItIsBuiltAndOnceItIsHurt) {
-    Arena game({.width = 2048, .height = 1536});
+    PlayedLevel game({.width = 2048, .height = 1536});
     game.Enter();
-    game.DragTower(0, Arena::At(2, 1));
+    game.DragTower(0, PlayedLevel::At(2, 1));
     EXPECT_TRUE(game.IsShown("ConstructBar"));
     game.Run(3);
     EXPECT_FALSE(game.IsShown("ConstructBar"));
@@ -28,7 +28,7 @@ TEST(Overlays, BarsFollowATowerWhileItIsBuiltAndOnceItIsHurt) {
 }
 
 TEST(Overlays, ThePoolGrowsOnlyWhenEveryItemIsBusy) {
-    Arena game;
+    PlayedLevel game;
     game.Enter();
     const auto& items = Scene::FindComponent<UIOverlayText>()->overlayItemList;
     for (int round = 0; round < 2; ++round) {
@@ -42,7 +42,7 @@ TEST(Overlays, ThePoolGrowsOnlyWhenEveryItemIsBusy) {
 }
 
 TEST(Overlays, ALevelMayDoWithoutFloatingTexts) {
-    Arena game;
+    PlayedLevel game;
     game.Enter("interface: {floatingText: false}");
     TextOverlay("7", origin);
     EXPECT_FALSE(game.IsShown("FloatingText"));

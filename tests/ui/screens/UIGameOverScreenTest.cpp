@@ -2,12 +2,12 @@
 
 #include "online/challenges/ChallengeContainer.h"
 #include "online/challenges/PendingResults.h"
-#include "ui/Arena.h"
+#include "ui/PlayedLevel.h"
 
 namespace Garvek {
 namespace {
 
-class LevelEnd : public ArenaTest {
+class LevelEnd : public PlayedLevelTest {
 protected:
     static constexpr int scoreOnStart = 10000;
 
@@ -46,7 +46,9 @@ TEST_F(LevelEnd, BooksTheCoinsAndTheBonuses) {
 
 TEST_F(LevelEnd, TheTitleDropsTheLevelsNumber) {
     for (const auto& [saved, title] : {std::pair<std::string, std::string>{"12. City Offensive", "City Offensive"},
-                                       {"1234. Odd ", "1234. Odd"}, {"12", "12"}, {"", ""}}) {
+                                       {"1234. Odd ", "1234. Odd"},
+                                       {"12", "12"},
+                                       {"", ""}}) {
         store().SetString("textLevelName", saved);
         Play(0, 0, 0);
         End(true);
@@ -56,8 +58,9 @@ TEST_F(LevelEnd, TheTitleDropsTheLevelsNumber) {
 
 TEST_F(LevelEnd, ShowsTheStarsAndWhatEachPaid) {
     store().SetInt("starReward.level1.difficulty2.star1", 1);
-    Play(2, 0, 0);
-    GameControl::LostLife(5);
+    store().SetInt("difficulty", 2);
+    Open("Winter_1");
+    GameControl::LostLife(GameControl::GetLife() / 4);
     End(true);
     EXPECT_EQ(SpriteOf("StarIcon2"), "UI_Icon_StarGold");
     EXPECT_EQ(SpriteOf("StarIcon3"), "UI_Icon_StarEmpty");

@@ -1,13 +1,13 @@
 #include "ui/screens/UIMessage.h"
 
 #include "level/state/Garvek.h"
-#include "ui/Arena.h"
+#include "ui/PlayedLevel.h"
 
 namespace Garvek {
 namespace {
 
 TEST(PopupMessages, NoneWaitsAndEachLeavesOnTheRealClock) {
-    Arena game;
+    PlayedLevel game;
     game.Enter();
     game.Tap("ButtonPause");
     for (int i = 1; i <= 6; ++i) PopupMessage(std::to_string(i));

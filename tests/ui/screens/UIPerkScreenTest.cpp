@@ -1,7 +1,7 @@
 #include "ui/screens/UIPerkScreen.h"
 
 #include "combat/perks/PerkManager.h"
-#include "ui/Arena.h"
+#include "ui/PlayedLevel.h"
 
 namespace Garvek {
 namespace {
@@ -12,7 +12,7 @@ TEST(PerkScreen, APurchaseOpensThePerkThatNeededIt) {
     } cases[] = {{"List", "Item3", "Item4"}, {"Tree", "Perk4", "Perk5"}};
     for (const auto& [layout, first, dependent] : cases) {
         SCOPED_TRACE(layout);
-        Arena game;
+        PlayedLevel game;
         game.Enter("interface: {perkLayout: " + layout + "}");
         EXPECT_EQ(UIPerkScreen::instance->itemList.size(), PerkManager::GetPerkList().size());
         game.Tap("ButtonPerk");
@@ -38,7 +38,7 @@ TEST(PerkScreen, APurchaseOpensThePerkThatNeededIt) {
 }
 
 TEST(PerkScreen, APerkThatBecameAvailableMeanwhileCanBeBoughtOnOpening) {
-    Arena game;
+    PlayedLevel game;
     game.Enter("perks: {useRscManagerForCost: true}");
     game.Tap("ButtonPerk");
     game.Tap("Item4");
@@ -46,13 +46,13 @@ TEST(PerkScreen, APerkThatBecameAvailableMeanwhileCanBeBoughtOnOpening) {
     PerkManager::PurchasePerk(3);
 
     game.Tap("ButtonPerk");
-    const int before = Arena::Coins();
+    const int before = PlayedLevel::Coins();
     game.Tap("ButtonPurchase");
-    EXPECT_EQ(std::to_string(before - Arena::Coins()), game.TextOf("Details/PriceItem"));
+    EXPECT_EQ(std::to_string(before - PlayedLevel::Coins()), game.TextOf("Details/PriceItem"));
 }
 
 TEST(PerkScreen, TheTreeHidesAPerkThatTheLevelLacks) {
-    Arena game;
+    PlayedLevel game;
     game.Enter("interface: {perkLayout: Tree}, perks: {unavailablePrefabIDList: [1]}");
     game.Tap("ButtonPerk");
     EXPECT_FALSE(game.IsShown("Perk1"));

@@ -1,12 +1,12 @@
 #include "ui/towers/UITowerSelect.h"
 
-#include "ui/Arena.h"
+#include "ui/PlayedLevel.h"
 #include "ui/towers/UITooltip.h"
 
 namespace Garvek {
 namespace {
 
-class TowerPanel : public ArenaTest {
+class TowerPanel : public PlayedLevelTest {
 protected:
     Ref<UnitTower> Select(int idx, const std::string& values = "") {
         Enter(values);
@@ -82,6 +82,15 @@ TEST_F(TowerPanel, ClosesWhenItsTowerLeavesTheLevel) {
     Run(3);
     EXPECT_EQ(TowerCount(), 0);
     EXPECT_FALSE(IsShown("TowerCard"));
+}
+
+TEST_F(TowerPanel, MovesAsideForATowerThatItWouldHide) {
+    Enter("freeForm: true");
+    Build(gatling, -9, 1);
+    Tap(At(-9, 1));
+    MoveTo(PointOn("ButtonSell"));
+    EXPECT_GT(PointOn("ButtonUpgrade").x, 1000);
+    EXPECT_LE(UITooltip::instance->rectT->WorldCorner(2).x, 1366.01f);
 }
 
 TEST_F(TowerPanel, CyclesTheTargetMode) {

@@ -1,13 +1,13 @@
 #include "ui/tutorial/TutorialController.h"
 
 #include "level/state/Garvek.h"
-#include "ui/Arena.h"
+#include "ui/PlayedLevel.h"
 #include "ui/overlays/OverlayPoint.h"
 
 namespace Garvek {
 namespace {
 
-class Tutorial : public ArenaTest {
+class Tutorial : public PlayedLevelTest {
 protected:
     // In the order of the bar.
     static constexpr int gatlingButton = 1, plasmaButton = 2;
@@ -20,7 +20,7 @@ protected:
   position: [$index, 0, -3]
   rotation: [90, 0, 0]
   BoxCollider: {size: [1, 1, 0], enabled: false}
-  BuildPlatform: {uuid: "P${index}"}
+  BuildPlatform: {}
   children: [{name: GreenGlow, active: false}])");
         Coins() = 100000;
         Run(0.2);
@@ -36,7 +36,8 @@ protected:
     /// The buttons that carry the arrow.
     std::vector<std::string> Offered() {
         std::vector<std::string> buttons;
-        for (const SceneObject* arrow : Scene::FindObjects([](SceneObject& each) { return each.name == "ArrowTutorial"; }))
+        for (const SceneObject* arrow :
+             Scene::FindObjects([](SceneObject& each) { return each.name == "ArrowTutorial"; }))
             buttons.push_back(arrow->parent()->parent()->name + "/" + arrow->parent()->name);
         return buttons;
     }
@@ -83,7 +84,8 @@ TEST_F(Tutorial, OnlyTheNextStepCanBeTaken) {
 TEST_F(Tutorial, TheHandTravelsFromTheButtonToThePlatformAgainAndAgain) {
     Begin();
     const auto handIsNear = [&](Vec2 point, float reach) {
-        return RunUntil([&] { return IsShown("Hand") && Distance(Vec2(Find("Hand").transform().position()), point) < reach; });
+        return RunUntil(
+            [&] { return IsShown("Hand") && Distance(Vec2(Find("Hand").transform().position()), point) < reach; });
     };
     for (int round = 0; round < 2; ++round) {
         EXPECT_TRUE(handIsNear(Find(BuildButton(gatlingButton)).transform().position(), 30));

@@ -13,12 +13,12 @@
 
 namespace Garvek {
 
-/// The level of fixture/Arena, played through the pointer. Its bar offers a Gatling, a Plasma and a Flame Tower.
-class Arena : public TestGame {
+/// The level of fixture/PlayedLevel, played through the pointer. Its bar offers a Gatling, a Plasma and a Flame Tower.
+class PlayedLevel : public TestGame {
 public:
     static constexpr int gatling = 0, plasma = 1, flame = 2;
 
-    explicit Arena(Options options = {});
+    explicit PlayedLevel(Options options = {});
 
     /// `values` are the template's parameters, as the entries of a YAML map; `others` is a list of further objects.
     void Enter(const std::string& values = "", const std::string& others = "");
@@ -48,9 +48,9 @@ public:
     std::string SpriteOf(std::string_view path) { return Find(path).GetComponent<Image>()->sprite->name; }
 };
 
-class ArenaTest : public testing::Test, public Arena {
+class PlayedLevelTest : public testing::Test, public PlayedLevel {
 protected:
-    using Arena::Run;
+    using PlayedLevel::Run;
 };
 
 }  // namespace Garvek

@@ -1,4 +1,4 @@
-#include "ui/Arena.h"
+#include "ui/PlayedLevel.h"
 
 #include <algorithm>
 
@@ -7,24 +7,24 @@
 
 namespace Garvek {
 
-Arena::Arena(Options options) : TestGame(std::move(options)) {
+PlayedLevel::PlayedLevel(Options options) : TestGame(std::move(options)) {
     store().SetString("selectedTower", "Gatling Tower;Plasma Tower;Flame Tower");
     store().SetString("nextScene", "Winter_1");
 }
 
-void Arena::Enter(const std::string& values, const std::string& others) {
-    OpenObjects(others + "\n- {use: fixture/Arena, with: {" + values + "}}");
+void PlayedLevel::Enter(const std::string& values, const std::string& others) {
+    OpenObjects(others + "\n- {use: fixture/PlayedLevel, with: {" + values + "}}");
     RunFrames(2);
 }
 
-Vec2 Arena::At(float x, float z) { return ScreenPoint({x, 0, z}); }
+Vec2 PlayedLevel::At(float x, float z) { return ScreenPoint({x, 0, z}); }
 
-void Arena::DragTower(int idx, Vec2 to) {
+void PlayedLevel::DragTower(int idx, Vec2 to) {
     Drag(PointOn(BuildButton(idx)), to);
     Run(0.2);
 }
 
-UnitTower& Arena::Build(int idx, float x, float z) {
+UnitTower& PlayedLevel::Build(int idx, float x, float z) {
     const int before = TowerCount();
     DragTower(idx, At(x, z));
     if (TowerCount() != before + 1) throw std::runtime_error("the tower was not built");
@@ -33,13 +33,13 @@ UnitTower& Arena::Build(int idx, float x, float z) {
     return tower;
 }
 
-bool Arena::Says(std::string_view text) {
+bool PlayedLevel::Says(std::string_view text) {
     return std::ranges::any_of(UIMessage::instance->msgList, [&](const UIMessage::UIMsgItem& item) {
         return item.rootObj->activeSelf() && item.label->text() == text;
     });
 }
 
-bool Arena::IsLit(const std::string& button, const std::string& part) {
+bool PlayedLevel::IsLit(const std::string& button, const std::string& part) {
     return Find(button).FindChild(part)->GetComponent<Image>()->enabled();
 }
 
