@@ -10,8 +10,9 @@ namespace Engine {
 /// An X server of the test's own, on a free display number.
 class VirtualDisplay {
 public:
-    /// Returns once it takes clients.
-    VirtualDisplay() {
+    /// Returns once it takes clients. `options` are further ones for Xvfb.
+    explicit VirtualDisplay(const std::string& options = "")
+        : server_("Xvfb -displayfd 1 -screen 0 1366x768x24 -nolisten tcp -noreset " + options + " 2>/dev/null") {
         if (name_ == ":") throw std::runtime_error("Xvfb did not start");
     }
 
@@ -24,7 +25,7 @@ public:
     }
 
 private:
-    ChildProcess server_{"Xvfb -displayfd 1 -screen 0 1366x768x24 -nolisten tcp -noreset 2>/dev/null"};
+    ChildProcess server_;
     std::string name_ = ":" + server_.ReadLine();
 };
 

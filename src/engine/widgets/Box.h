@@ -8,6 +8,8 @@ namespace Engine {
 struct Box {
     Vec2 min{0}, max{0};
 
+    bool operator==(const Box&) const = default;
+
     Vec2 size() const { return max - min; }
     /// The point at those shares of the size.
     Vec2 At(Vec2 share) const { return min + size() * share; }

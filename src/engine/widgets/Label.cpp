@@ -7,7 +7,7 @@
 namespace Engine {
 namespace {
 
-constexpr float caretWidth = 2;
+constexpr float caretWidth = 2, selectionAlpha = 0.25f;
 constexpr float shadowDrop = 0.07f, outlineWidth = 0.08f;  // in font sizes
 
 }  // namespace
@@ -43,6 +43,10 @@ float Label::ContentHeight(float width) const { return std::ceil(Set(wrapped_, {
 void Label::Draw(Painter& painter, const Box& box) const {
     const TextBlock& set = Set(shown_, box.size());
     const Vec2 corner = Corner(set, box);
+    if (selected) {
+        const Box mark{corner - Vec2(0, set.size().y), corner + Vec2(set.size().x, 0)};
+        painter.Fill(mark, {mark}, color.WithAlpha(color.a * selectionAlpha));
+    }
     const float edge = outline.a > 0 ? set.fontSize() * outlineWidth : 0;
     if (shadow.a > 0)
         painter.DrawSilhouette(set, corner - Vec2(0, set.fontSize() * shadowDrop), edge,

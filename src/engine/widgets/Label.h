@@ -12,6 +12,7 @@ namespace Engine {
 class Label : public Graphic {
 public:
     Color shadow = Color::clear, outline = Color::clear;
+    bool selected = false;  ///< draws the mark of a selection behind the whole text
 
     Label() { blocksPointer = false; }
 

@@ -23,6 +23,7 @@ void TextInput::OnFrame() {
     Edit();
     const bool pressedElsewhere = Input::WasPressed(PointerButton::Primary) && focusFrame_ != Time::Frame();
     if (pressedElsewhere || Input::WasPressed(Key::Enter) || Input::WasPressed(Key::Escape)) SetFocused(false);
+    if (Input::WasPressed(Key::Enter)) onSubmit.Raise();
 }
 
 void TextInput::OnPointerDown(const PointerEvent& event) {
@@ -47,12 +48,21 @@ void TextInput::SetFocused(bool focused) {
         caret_ = Utf8::Decode(text_).size();
     }
     if (std::exchange(focused_, focused) != focused) Input::SetTyping(focused);
+    selected_ = false;
+    Show();
+}
+
+void TextInput::Propose(std::string text) {
+    SetText(std::move(text));
+    SetFocused(true);
+    selected_ = true;
     Show();
 }
 
 void TextInput::Edit() {
     const std::u32string before = Utf8::Decode(text_);
-    std::u32string line = before;
+    const bool edits = !Input::TypedText().empty() || Input::WasPressed(Key::Backspace) || Input::WasPressed(Key::Delete);
+    std::u32string line = edits && std::exchange(selected_, false) ? U"" : before;
     caret_ = std::min(caret_, line.size());
     for (const char32_t code : Utf8::Decode(Input::TypedText()))
         if (code >= ' ' && code != 0x7f && (limit <= 0 || std::ssize(line) < limit)) line.insert(caret_++, 1, code);
@@ -66,6 +76,7 @@ void TextInput::Edit() {
 }
 
 void TextInput::MoveCaret(std::size_t length) {
+    for (const Key key : {Key::Left, Key::Right, Key::Home, Key::End}) selected_ &= !Input::WasPressed(key);
     if (Input::WasPressed(Key::Left) && caret_ > 0) --caret_;
     if (Input::WasPressed(Key::Right) && caret_ < length) ++caret_;
     if (Input::WasPressed(Key::Home)) caret_ = 0;
@@ -82,6 +93,7 @@ void TextInput::Show() {
     if (placeholder) placeholder->SetActive(text_.empty());
     if (!label) return;
     label->SetText(text_);
+    label->selected = selected_;
     label->ShowCaret(focused_ ? std::optional(static_cast<int>(caret_)) : std::nullopt);
 }
 

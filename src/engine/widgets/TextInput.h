@@ -17,6 +17,7 @@ public:
     Ref<SceneObject> placeholder;  ///< shown while there is no text
     int limit = 0;                 ///< on what the player enters, in characters; 0 for none
     Event<const std::string&> onValueChanged;
+    Event<> onSubmit;  ///< on Enter
 
     static void Describe(Fields<TextInput>& fields);
     void OnEnable() override { Show(); }
@@ -30,6 +31,8 @@ public:
 
     bool focused() const { return focused_; }
     void SetFocused(bool focused);
+    /// Takes the focus with that text selected, so that typing replaces it.
+    void Propose(std::string text);
 
 private:
     void Edit();
@@ -39,7 +42,7 @@ private:
 
     std::string text_;
     std::size_t caret_ = 0;  ///< in characters
-    bool focused_ = false;
+    bool focused_ = false, selected_ = false;
     std::int64_t focusFrame_ = 0;
 };
 

@@ -36,6 +36,7 @@ void SettingsController::OnCreate() {
     buttonShowPopUp.InitOnRelease([this] { OnButtonShowPopUp(); });
     buttonCancel.InitOnRelease([this] { OnButtonCancel(); });
     buttonConfirm.InitOnRelease([this] { OnButtonConfirm(); });
+    NameInput().onSubmit.Subscribe(this, &SettingsController::OnButtonConfirm);
 
     Slider& slider = *Part("Slider_Volume").GetComponent<Slider>();
     slider.onValueChanged.Subscribe(this, &SettingsController::OnVolumeChanged);
@@ -44,9 +45,8 @@ void SettingsController::OnCreate() {
 }
 
 void SettingsController::OnButtonShowPopUp() {
-    NameInput().SetText(Saved().GetString(SavedKey::user));
     ChangeNamePopUp->SetActive(true);
-    NameInput().SetFocused(true);
+    NameInput().Propose(Saved().GetString(SavedKey::user));
 }
 
 void SettingsController::OnButtonCancel() { ChangeNamePopUp->SetActive(false); }

@@ -135,8 +135,8 @@ void MainMenuController::CheckName() {
     if (HasLetter(name)) return Saved().SetInt(nameEnteredKey, 1);
 
     Part("NamePopUp").SetActive(true);
-    NameInput().SetText(name);
-    NameInput().SetFocused(true);
+    NameInput().Propose(name);
+    NameInput().onSubmit.Subscribe(this, &MainMenuController::OnChangeName);
     SetClick(Part("ButtonConfirmChangeName"), *this, [this] { OnChangeName(); });
 }
 

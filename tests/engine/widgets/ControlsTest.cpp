@@ -47,6 +47,19 @@ TEST(TextInput, EditsWholeCharactersWhileItHasTheFocus) {
     EXPECT_EQ(input.text(), "Xébc");
 }
 
+TEST(TextInput, TypingReplacesAProposedTextUnlessTheCaretHasMoved) {
+    WidgetApp app("{use: ui/TextInput}");
+    TextInput& input = app.Get<TextInput>("TextInput");
+    input.Propose("123");
+    app.Type("Ada");
+    EXPECT_EQ(input.text(), "Ada");
+
+    input.Propose("123");
+    app.PressKey(Key::End);
+    app.Type("4");
+    EXPECT_EQ(input.text(), "1234");
+}
+
 class Scrolling : public testing::Test {
 protected:
     static std::string List(const std::string& kind, int entries) {

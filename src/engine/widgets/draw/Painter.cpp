@@ -46,7 +46,7 @@ void Painter::DrawSprite(const Asset<Sprite>& sprite, const Box& box, const Mask
 
     // The size is rounded apart from the place, or a moving sprite would waver.
     Box snapped = Snap(box);
-    if (exact_ && inShape) snapped.max = snapped.min + Vec2(WholePixels(box.size() * density_)) / density_;
+    if (exact_ && inShape && mask.window == box) snapped.max = snapped.min + Vec2(WholePixels(box.size() * density_)) / density_;
     const Picture& picture = pictures_.OfSprite(sprite, pixels);
     DrawMasked({snapped, picture.uv}, Follow(mask, box, snapped), *picture.texture, color);
 }
@@ -88,9 +88,8 @@ Vec2 Painter::Snap(Vec2 point) const {
     return exact_ ? (glm::floor(ToScreen(point) + 0.51f) - origin_) / density_ : point;
 }
 
-Painter::Mask Painter::Follow(Mask mask, const Box& box, const Box& snapped) {
-    for (Vec2* corner : {&mask.window.min, &mask.window.max}) *corner = snapped.At((*corner - box.min) / box.size());
-    return mask;
+Painter::Mask Painter::Follow(const Mask& mask, const Box& box, const Box& snapped) const {
+    return {mask.window == box ? snapped : Snap(mask.window), mask.sweep};
 }
 
 void Painter::DrawGlyph(const Glyph& glyph, Vec2 topLeft, float size, float edge, Color color) {

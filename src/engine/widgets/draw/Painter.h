@@ -39,8 +39,8 @@ private:
     Vec2 ToScreen(Vec2 point) const { return origin_ + axes_ * point; }
     Vec2 Snap(Vec2 point) const;
     Box Snap(const Box& box) const { return {Snap(box.min), Snap(box.max)}; }
-    /// The mask carried over from `box` to `snapped`.
-    static Mask Follow(Mask mask, const Box& box, const Box& snapped);
+    /// The mask for a `box` that is drawn as `snapped`.
+    Mask Follow(const Mask& mask, const Box& box, const Box& snapped) const;
 
     void DrawGlyph(const Glyph& glyph, Vec2 topLeft, float size, float edge, Color color);
     void DrawMasked(Polygon polygon, const Mask& mask, const Gl::Texture& texture, Color color);
