@@ -46,7 +46,9 @@ const bool registered = [] {
     for (const auto& file : std::filesystem::directory_iterator(ProjectFolder() / "content/scenes")) {
         const std::string scene = file.path().stem();
         for (const auto& [name, run] : {std::pair{"SceneLoad/", &SceneLoad}, {"SceneShown/", &SceneShown}})
-            benchmark::RegisterBenchmark((name + scene).c_str(), run, scene)->Iterations(5)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark((name + scene).c_str(), run, scene)
+                ->Iterations(5)
+                ->Unit(benchmark::kMillisecond);
     }
     return true;
 }();
@@ -67,13 +69,18 @@ void FirstPicture(benchmark::State& state, const char* scene) {
         std::filesystem::copy(Desktop::ProgramFolder() / "kestrix", at);
         std::filesystem::create_directory_symlink(ProjectFolder() / "content", folder.path() / "content");
         folder.Write("settings.yaml", fmt::format("{{SERVER: 'http://127.0.0.1:1', GAME_ID: a, API_KEY: b, "
-                                                  "WEB_PAGE: 'https://kestrix.example', FIRST_SCENE: {}}}", scene));
+                                                  "WEB_PAGE: 'https://kestrix.example', FIRST_SCENE: {}}}",
+                                                  scene));
         const VirtualDisplay display("-fbdir " + at);
 
         const auto begin = std::chrono::steady_clock::now();
-        const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count(); };
-        const ChildProcess game(fmt::format("env DISPLAY={0} XDG_DATA_HOME={1} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "
-                                            "DBUS_SESSION_BUS_ADDRESS=disabled: {1}/kestrix", display.name(), at));
+        const auto elapsed = [&] {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+        };
+        const ChildProcess game(
+            fmt::format("env DISPLAY={0} XDG_DATA_HOME={1} SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "
+                        "DBUS_SESSION_BUS_ADDRESS=disabled: {1}/kestrix",
+                        display.name(), at));
         while (!ShowsPicture(folder.path() / "Xvfb_screen0")) {
             if (elapsed() > 20) return state.SkipWithError("no picture");
             std::this_thread::sleep_for(std::chrono::milliseconds(2));

@@ -61,7 +61,8 @@ void TextInput::Propose(std::string text) {
 
 void TextInput::Edit() {
     const std::u32string before = Utf8::Decode(text_);
-    const bool edits = !Input::TypedText().empty() || Input::WasPressed(Key::Backspace) || Input::WasPressed(Key::Delete);
+    const bool edits =
+        !Input::TypedText().empty() || Input::WasPressed(Key::Backspace) || Input::WasPressed(Key::Delete);
     std::u32string line = edits && std::exchange(selected_, false) ? U"" : before;
     caret_ = std::min(caret_, line.size());
     for (const char32_t code : Utf8::Decode(Input::TypedText()))

@@ -10,7 +10,8 @@ namespace {
 
 TEST(Behaviours, MoversFollowTheGameClock) {
     TestGame game;
-    game.OpenObjects(R"([{name: Swing, position: [1, 2, 3], OscillateMove: {axis: Y}}, {name: Spin, RotateYAxis: {speed: 2}},
+    game.OpenObjects(
+        R"([{name: Swing, position: [1, 2, 3], OscillateMove: {axis: Y}}, {name: Spin, RotateYAxis: {speed: 2}},
                          {name: Rise, rotation: [0, 90, 0], MoveObject: {}}])");
     game.RunFrames(49);
     EXPECT_LT(Distance(game.Find("Swing").transform().position(), {1, 2 + 0.5f * std::sin(5 * Time::Now()), 3}), 1e-4);

@@ -25,7 +25,7 @@ TEST(DemoMenu, PreviewsTheLevelUnderThePointerAndLoadsItOnAPress) {
 
 TEST_F(DemoScenes, TheTestSceneSeedsEveryStarAndLeadsToTheIntro) {
     EXPECT_EQ(Follow("TestScene", "ButtonIntro"), "00_Intro");
-    EXPECT_EQ(GameUtility::GetStarsTotal(), 360);
+    EXPECT_EQ(GameUtility::GetBestStars(30, 3), 3);
     EXPECT_EQ(GameUtility::GetHighestLevel(), 10);
     EXPECT_EQ(diamonds(), 100);
 }

@@ -23,8 +23,11 @@ protected:
 };
 
 TEST_F(DifficultySelect, StartsOnTheLastDifficultyWhereThatIsOpen) {
-    const std::tuple<int, float, int, const char*> cases[] = {
-        {-1, 0, 0, "Recruit"}, {2, 0, 2, "Legend"}, {3, 0.9199f, 0, "Recruit"}, {3, 0.92f, 3, "Insane"}, {7, 0, 7, "Recruit"}};
+    const std::tuple<int, float, int, const char*> cases[] = {{-1, 0, 0, "Recruit"},
+                                                              {2, 0, 2, "Legend"},
+                                                              {3, 0.9199f, 0, "Recruit"},
+                                                              {3, 0.92f, 3, "Insane"},
+                                                              {7, 0, 7, "Recruit"}};
     for (const auto& [last, legend, kept, marked] : cases) {
         if (last >= 0) store().SetInt("difficulty", last);
         OpenAfterLegendResult(legend);

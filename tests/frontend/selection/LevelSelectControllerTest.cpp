@@ -12,7 +12,8 @@ protected:
 
     int StarsOf(int level, std::string_view group, std::string_view metal) {
         const auto stars = Find(Entry(level, fmt::format("/{}/StarBox", group))).children();
-        return static_cast<int>(std::ranges::count_if(stars, [&](auto* star) { return SpriteOf(*star).ends_with(metal); }));
+        return static_cast<int>(
+            std::ranges::count_if(stars, [&](auto* star) { return SpriteOf(*star).ends_with(metal); }));
     }
 };
 
@@ -33,7 +34,8 @@ TEST_F(LevelSelect, OpensOneLevelBeyondThoseWonAndBringsItIntoView) {
 
 TEST_F(LevelSelect, ShowsTheCataloguesTitles) {
     Open("02_LevelSelect");
-    for (int level = 1; level <= 30; ++level) EXPECT_EQ(TextOf(Entry(level, "/TextLevelName")), LevelNameMapping::TitleOf(level));
+    for (int level = 1; level <= 30; ++level)
+        EXPECT_EQ(TextOf(Entry(level, "/TextLevelName")), LevelNameMapping::TitleOf(level));
 }
 
 TEST_F(LevelSelect, StarsFollowTheBestResultAndThreeOnLegendRevealInsane) {
@@ -52,10 +54,11 @@ TEST_F(LevelSelect, StarsFollowTheBestResultAndThreeOnLegendRevealInsane) {
 }
 
 TEST(LevelChoice, IsSavedForTheScreensThatFollow) {
-    const std::tuple<int, const char*, const char*, const char*> cases[] = {{0, "Level1", "Winter_1_Tutorial", "Baptism by Fire"},
-                                                                            {1, "Level1", "Winter_1", "Baptism by Fire"},
-                                                                            {3, "Level4", "City_1", "Canal Assault"},
-                                                                            {3, "Level5", "", ""}};
+    const std::tuple<int, const char*, const char*, const char*> cases[] = {
+        {0, "Level1", "Winter_1_Tutorial", "Baptism by Fire"},
+        {1, "Level1", "Winter_1", "Baptism by Fire"},
+        {3, "Level4", "City_1", "Canal Assault"},
+        {3, "Level5", "", ""}};
     for (const auto& [won, entry, scene, title] : cases) {
         TestGame game;
         game.store().SetInt("highestLevel", won);

@@ -30,8 +30,11 @@ TEST_F(SettingsScreen, VolumeAndMusicActAtOnceAndLastBeyondARestart) {
 
 TEST_F(SettingsScreen, ANameIsKeptToTwentyFiveUnitsAndNeverCutInsideACharacter) {
     const std::string most(24, 'a');
-    const std::pair<std::string, std::string> cases[] = {
-        {"", "Ann"}, {most + "é", most + "é"}, {most + "bcdefg", most + "b"}, {most + "😀", most}, {"😀" + most, "😀" + most.substr(1)}};
+    const std::pair<std::string, std::string> cases[] = {{"", "Ann"},
+                                                         {most + "é", most + "é"},
+                                                         {most + "bcdefg", most + "b"},
+                                                         {most + "😀", most},
+                                                         {"😀" + most, "😀" + most.substr(1)}};
     Open("08_Settings");
     Find("ChangeNameUser").GetComponent<TextInput>()->limit = 0;
     for (const auto& [typed, saved] : cases) {

@@ -44,9 +44,9 @@ TEST_F(IntroScene, KeepsEarlierProgressUploadsThePlayerAndEndsInTheMainMenu) {
 
 TEST_F(IntroScene, CanBeSkippedAfterEightSeconds) {
     Open("00_Intro");
-    Run(7.8);
+    TestApp::Run(7.8);
     EXPECT_FALSE(IsShown("ButtonSkip"));
-    Run(0.4);
+    TestApp::Run(0.4);
     Tap("ButtonSkip");
     EXPECT_EQ(Scene::Name(), "01_MainMenu");
 }

@@ -68,7 +68,8 @@ TEST_F(MainMenu, AsksForANameUntilOneIsGiven) {
 }
 
 TEST_F(MainMenu, TheBadgeGrowsWithTheNumberOfRunningChallenges) {
-    for (const auto& [count, look, extra] : {std::tuple{"1", 1, 0}, {"9", 1, 0}, {"10", 2, 10}, {"99", 2, 10}, {"100", 3, 10}}) {
+    for (const auto& [count, look, extra] :
+         {std::tuple{"1", 1, 0}, {"9", 1, 0}, {"10", 2, 10}, {"99", 2, 10}, {"100", 3, 10}}) {
         Answer({{"runningchallenges", count}});
         Open("01_MainMenu");
         AwaitShown("ActiveChallenges");
@@ -89,7 +90,8 @@ TEST_F(MainMenu, TheBadgeGrowsWithTheNumberOfRunningChallenges) {
 TEST_F(MainMenu, SharesTheGamesPage) {
     Settings::Current().WEB_PAGE = "https://kestrix.example";
     Follow("01_MainMenu", "ButtonShare");
-    EXPECT_THAT(clipboard(), testing::AllOf(testing::HasSubstr("ZORVANE: Kestrix"), testing::HasSubstr("https://kestrix.example")));
+    EXPECT_THAT(clipboard(),
+                testing::AllOf(testing::HasSubstr("ZORVANE: Kestrix"), testing::HasSubstr("https://kestrix.example")));
 }
 
 }  // namespace

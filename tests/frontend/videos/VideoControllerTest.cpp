@@ -17,7 +17,8 @@ protected:
         std::ifstream file(Content::Locate("sprites/towers/Gatling.png"), std::ios::binary);
         backend.SetScript([list, picture = std::string(std::istreambuf_iterator(file), {})](const auto& request) {
             if (Contains(request.target, "videos/all")) return list;
-            return FakeHttpServer::Reply{request.target == "/missing" ? 404 : 200, request.target == "/junk" ? "junk" : picture};
+            return FakeHttpServer::Reply{request.target == "/missing" ? 404 : 200,
+                                         request.target == "/junk" ? "junk" : picture};
         });
         Open("09_Videos");
         for (int round = 0; round < 2; ++round) {
@@ -34,7 +35,10 @@ protected:
 TEST_F(VideoList, ShowsTheReplyInOrderAndFollowsOnlyWebAddresses) {
     const std::string localFile = "file://" + Content::Locate("sprites/towers/Gatling.png").string();
     const std::vector<Video> videos{
-        {.priority = 9, .title = "<b>First</b>", .imageUrl = backend.Url("/good"), .videoUrl = "https://kestrix.example/1"},
+        {.priority = 9,
+         .title = "<b>First</b>",
+         .imageUrl = backend.Url("/good"),
+         .videoUrl = "https://kestrix.example/1"},
         {.priority = 1, .title = "Second", .imageUrl = backend.Url("/missing"), .videoUrl = "file:///etc/passwd"},
         {.title = "Third", .imageUrl = backend.Url("/junk")},
         {.title = "Fourth", .imageUrl = localFile},

@@ -46,7 +46,8 @@ void Painter::DrawSprite(const Asset<Sprite>& sprite, const Box& box, const Mask
 
     // The size is rounded apart from the place, or a moving sprite would waver.
     Box snapped = Snap(box);
-    if (exact_ && inShape && mask.window == box) snapped.max = snapped.min + Vec2(WholePixels(box.size() * density_)) / density_;
+    if (exact_ && inShape && mask.window == box)
+        snapped.max = snapped.min + Vec2(WholePixels(box.size() * density_)) / density_;
     const Picture& picture = pictures_.OfSprite(sprite, pixels);
     DrawMasked({snapped, picture.uv}, Follow(mask, box, snapped), *picture.texture, color);
 }
