@@ -63,10 +63,11 @@ void Landscape::AddScenery(Cell cell, Model& mesh) const {
         // Beyond the map there are fewer and larger pieces, as the cells there are larger.
         const float wanted = distance > 0 ? std::min(scenery.count, 1.f) : scenery.count;
         const int count = scenery.models.empty() ? 0 : FloorToInt(wanted + random.Value());
+        const float spread = distance > 0 && scenery.turn == Scenery::Turn::Any ? 0.4f : scenery.spread;
         const float firstTurn = random.Value();
         for (int i = 0; i < count; ++i) {
             const float turn = 2 * pi * (firstTurn + static_cast<float>(i) / static_cast<float>(count));
-            const Vec2 point = center + Vec2(std::cos(turn), std::sin(turn)) * scenery.spread * random.Range(0.6f, 1.f);
+            const Vec2 point = center + Vec2(std::cos(turn), std::sin(turn)) * spread * random.Range(0.6f, 1.f);
             Pose pose{relief_.Surface(kind.tier, point) + scenery.offset};
             if (kind.use != CellKind::Use::None && kind.use != CellKind::Use::Blocked)
                 pose.position.y = relief_.map().region().HeightOf(kind.tier) + scenery.offset.y;

@@ -39,8 +39,11 @@ TerraceMesher::Corner TerraceMesher::CornerAt(Tier tier, Vec2 point) const {
     const Terrace& terrace = relief_.map().region().TerraceOf(tier);
     const float depthAbove = tier == Tier::Peak ? -1 : relief_.Depth(Step(tier, 1), point);
     const float patch = glm::smoothstep(0.25f, 0.75f, relief_.noise().At(point * 0.4f - 20.f));
-    const Color color = Lerp(Lerp(terrace.color, terrace.patches, patch), terrace.shade, 1 + depthAbove / 0.42f);
-    return {point, relief_.Surface(tier, point), color, relief_.Depth(tier, point), depthAbove > 0};
+    const float depth = relief_.Depth(tier, point);
+    Color color = Lerp(Lerp(terrace.color, terrace.patches, patch), terrace.shade, 1 + depthAbove / 0.42f);
+    // A shore takes the colour of its bank, so that it is not mistaken for a road.
+    if (tier == Tier::Road && !terrace.wall.empty()) color = Lerp(terrace.wall[0].color, color, (depth - 0.2f) * 3.5f);
+    return {point, relief_.Surface(tier, point), color, depth, depthAbove > 0};
 }
 
 /// A fan that meets every corner of a cut neighbour, so that no crack opens between them.
