@@ -26,7 +26,7 @@ void SceneLoad(benchmark::State& state, const std::string& scene) {
     }
 }
 
-/// The same from another menu screen, with the scene's first picture.
+/// The same with the first picture, for which no sprite or glyph is ready yet.
 void SceneShown(benchmark::State& state, const std::string& scene) {
     TestGame game;
     game.store().SetInt("highestLevel", 29);
@@ -34,7 +34,7 @@ void SceneShown(benchmark::State& state, const std::string& scene) {
     for ([[maybe_unused]] auto load : state) {
         state.PauseTiming();
         game.Restart();
-        game.Open("01_MainMenu");
+        game.Open("00_Intro");
         game.Screenshot();
         state.ResumeTiming();
         game.Open(scene);

@@ -24,6 +24,15 @@ int AtlasSideFor(int screenWidth) {
     return std::min(2 * baseAtlasSide, limit);
 }
 
+/// The size of the texture for a sprite whose longer side is drawn that long.
+glm::ivec2 LargeSize(const Sprite& sprite, int drawn) {
+    const float own = std::max(sprite.size.x, sprite.size.y);
+    // Filtering alone shrinks a photograph well enough down to half its size.
+    const bool asItIs = !sprite.IsVector() && own <= static_cast<float>(2 * drawn);
+    const float scale = asItIs ? 1 : static_cast<float>(RoundUp(drawn, largeStep)) / own;
+    return glm::clamp(glm::ivec2(sprite.size * scale + 0.5f), 1, largestSide);
+}
+
 /// With its outermost pixels repeated once, so that filtering at an edge does not reach a neighbour.
 Bitmap Padded(const Bitmap& bitmap) {
     Bitmap padded{bitmap.width + 2, bitmap.height + 2, {}};
@@ -84,11 +93,7 @@ const PictureCache::Picture& PictureCache::OfGlyph(const GlyphKey& key) {
 }
 
 const PictureCache::Picture& PictureCache::OfLargeSprite(const Asset<Sprite>& sprite, glm::ivec2 size) {
-    const int longer = std::max(size.x, size.y);
-    const float growth = static_cast<float>(RoundUp(longer, largeStep));
-    size =
-        glm::clamp(glm::ivec2(sprite->size * growth / std::max(sprite->size.x, sprite->size.y) + 0.5f), 1, largestSide);
-
+    size = LargeSize(*sprite, std::max(size.x, size.y));
     const SpriteKey key(sprite, size.x, size.y);
     auto entry = large_.find(key);
     if (entry == large_.end())
