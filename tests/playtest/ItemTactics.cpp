@@ -1,0 +1,69 @@
+#include "playtest/ItemTactics.h"
+
+#include "combat/abilities/AbilityManager.h"
+#include "combat/units/UnitCreep.h"
+#include "level/waves/SpawnManager.h"
+
+namespace Garvek {
+namespace {
+
+constexpr float aimingSeconds = 0.5f;
+/// An item is kept until it would do this much, in lives' worth of creeps.
+constexpr float leastWorth = 1.5f;
+
+/// A creep that has more health left than the towers have fire left for it.
+struct Breaker {
+    const UnitCreep* creep;
+    Lane ahead;
+
+    Vec2 PlaceIn(float seconds) const { return ahead.PointAt(creep->IsStunned() ? 0 : creep->GetSpeed() * seconds); }
+};
+
+std::vector<Breaker> FindBreakers(const Defence& defence) {
+    std::vector<Breaker> breakers;
+    for (Unit* unit : SpawnManager::GetActiveUnitList()) {
+        Lane ahead = Lane::AheadOf(*unit->GetCreep());
+        const float fireLeft = ahead.length() < 4 ? 0 : defence.FireLeftOn(ahead);
+        if (fireLeft < 0.4f && fireLeft < unit->GetHPRatio() - 0.1f && (unit->GetHPRatio() < 1 || ahead.length() < 8))
+            breakers.push_back({unit->GetCreep(), std::move(ahead)});
+    }
+    return breakers;
+}
+
+/// Items that hinder creeps or help towers count as taking half a creep's health.
+float WorthAgainst(const Ability& item, const UnitCreep& creep) {
+    const float blow = std::max(item.GetDamageMin(), 0.f) / (creep.hp + creep.sh);
+    const float sideEffects = item.stats.effectOnHitIDList.empty() ? 0 : 0.5f;
+    return std::min(blow + sideEffects, 1.f) * static_cast<float>(creep.lifeLostOnDestination);
+}
+
+}  // namespace
+
+std::optional<ItemUse> ChooseItem(const Defence& defence) {
+    if (!AbilityManager::IsEnabled()) return {};
+    const auto& items = AbilityManager::GetAbilityList();
+    const auto isReady = [](const auto& item) { return item->IsReady() == Ability::_Status::Ready; };
+    if (std::ranges::none_of(items, isReady)) return {};
+
+    const std::vector<Breaker> breakers = FindBreakers(defence);
+    std::optional<ItemUse> best;
+    float bestWorth = leastWorth;
+    for (int idx = 0; idx < std::ssize(items); ++idx) {
+        const Ability& item = *items[idx];
+        if (!isReady(&item)) continue;
+        const float delay = aimingSeconds + item.effectDelay;
+        const float reach = item.requireTargetSelection ? item.stats.aoeRange : infinity;
+        for (const Breaker& centre : breakers) {
+            const Vec2 target = centre.PlaceIn(delay);
+            float worth = 0;
+            for (const Breaker& breaker : breakers)
+                if (glm::distance(breaker.PlaceIn(delay), target) < reach) worth += WorthAgainst(item, *breaker.creep);
+            if (worth <= bestWorth) continue;
+            bestWorth = worth;
+            best = {idx, {target.x, 0, target.y}};
+        }
+    }
+    return best;
+}
+
+}  // namespace Garvek

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "level/Prelude.h"
+
+namespace Garvek {
+
+class Path;
+class UnitCreep;
+
+/// A way to the base as it runs now, seen from above, as evenly spaced points.
+struct Lane {
+    static constexpr float spacing = 0.5f;
+
+    std::vector<Vec2> points;
+    bool flying = false;
+
+    static Lane From(Path& start, bool flying);
+    /// The way that the creep has yet to go.
+    static Lane AheadOf(const UnitCreep& creep);
+
+    float length() const { return static_cast<float>(points.size()) * spacing; }
+    Vec2 PointAt(float distance) const;
+};
+
+inline Vec2 FromAbove(Vec3 point) { return {point.x, point.z}; }
+
+}  // namespace Garvek

@@ -1,0 +1,49 @@
+#include "playtest/Loadout.h"
+
+#include <fmt/ranges.h>
+
+#include "combat/databases/Tower_DB.h"
+#include "level/navigation/LevelNameMapping.h"
+#include "level/state/SavedKey.h"
+
+namespace Garvek {
+namespace {
+
+constexpr std::array unlockLevels{0, 0, 0, 0, 6, 8, 10, 11, 13, 14, 15};  ///< in the order of the database
+
+std::string UnitNameOf(const std::string& name) {
+    for (const UnitTower* tower : Tower_DB::GetList())
+        if (tower->object().name == name) return tower->unitName;
+    throw std::runtime_error("there is no tower " + name);
+}
+
+}  // namespace
+
+Loadout Loadout::For(int difficulty) {
+    if (difficulty == 0) return {};
+    return {.towers = {},
+            .slots = 6,
+            .items = {{"nuke", itemsOfAKind}, {"skyhawk", itemsOfAKind}, {"powerup", itemsOfAKind}},
+            .buysPerks = true};
+}
+
+std::vector<UnitTower*> Loadout::UnlockedAt(const std::string& scene) {
+    const int level = LevelNameMapping::LevelOf(scene).value_or(0);
+    const int levelsWon = level > 0 ? level - 1 : LevelNameMapping::levelCount;
+    std::vector<UnitTower*> unlocked;
+    for (std::size_t i = 0; i < unlockLevels.size(); ++i)
+        if (unlockLevels[i] <= levelsWon) unlocked.push_back(Tower_DB::GetList()[i]);
+    return unlocked;
+}
+
+void Loadout::Save() const {
+    std::vector<std::string> names;
+    std::ranges::transform(towers, std::back_inserter(names), UnitNameOf);
+    Saved().SetString(SavedKey::selectedTower, fmt::format("{}", fmt::join(names, ";")));
+    for (const auto& [key, count] : items) {
+        Saved().SetInt(key, count);
+        Saved().SetInt(key + "Selected", count);
+    }
+}
+
+}  // namespace Garvek
