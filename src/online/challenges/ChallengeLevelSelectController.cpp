@@ -10,7 +10,6 @@
 #include "level/state/SavedKey.h"
 #include "online/ScreenParts.h"
 #include "online/challenges/ChallengeContainer.h"
-#include "online/challenges/ChallengeView.h"
 
 namespace Garvek {
 namespace {
@@ -41,7 +40,6 @@ void ChallengeLevelSelectController::OnStart() {
     const int highestLevel = Saved().GetInt(SavedKey::highestLevel);
     for (SceneObject* entry : Part("Viewport/Content").children()) {
         const int level = entry->siblingIndex() + 1;
-        ChallengeView::ShowMap(*entry, level);
         if (level - 1 <= highestLevel) Unlock(*entry, level);
     }
     SetClick(Part("ButtonBack"), *this, Menu::ShowChallengeMain);

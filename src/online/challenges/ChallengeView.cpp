@@ -19,6 +19,12 @@ SceneObject& PartOf(Side side, SceneObject& parent, std::string_view stem) {
     return Part(parent, fmt::format("{}{}", stem, side == Side::P1 ? 1 : 2));
 }
 
+void ShowMap(SceneObject& tile, int level) {
+    const auto maps = Sprite::LoadSheet("Materials/UISprites/UI_Assets_Maps");
+    if (level <= std::ssize(maps)) SetSprite(Part(tile, "MapImage"), maps[level - 1]);
+    SetText(Part(tile, "TextLevelName"), fmt::format("{}. {}", level, LevelNameMapping::TitleOf(level)));
+}
+
 void ShowLevel(SceneObject& tile, const Challenge& challenge, int slot) {
     ShowMap(tile, challenge.slot(slot).level);
     Part(tile, fmt::format("DifficultyContent_{}", challenge.slot(slot).difficulty)).SetActive(true);
@@ -85,12 +91,6 @@ Tile TileOf(const Challenge& challenge, int slot) {
     }
     if (IsUnderWayOrOver(challenge)) return Tile::Results;
     return challenge.status == Status::WAITING && Challenge::OwnerOf(slot) == Side::P1 ? Tile::Locked : Tile::Chosen;
-}
-
-void ShowMap(SceneObject& tile, int level) {
-    const auto maps = Sprite::LoadSheet("Materials/UISprites/UI_Assets_Maps");
-    if (level <= std::ssize(maps)) SetSprite(Part(tile, "MapImage"), maps[level - 1]);
-    SetText(Part(tile, "TextLevelName"), fmt::format("{}. {}", level, LevelNameMapping::TitleOf(level)));
 }
 
 void ShowChoice(SceneObject& tile, const Challenge& challenge, int slot) {

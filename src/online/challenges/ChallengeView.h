@@ -13,8 +13,6 @@ bool IsUnderWayOrOver(const Challenge& challenge);
 /// The tile that stands for a slot, for the local player.
 Tile TileOf(const Challenge& challenge, int slot);
 
-/// Gives a tile the picture and title of a level.
-void ShowMap(SceneObject& tile, int level);
 /// Fills a level's tile while the challenge is being set up.
 void ShowChoice(SceneObject& tile, const Challenge& challenge, int slot);
 /// Fills a level's tile with both players' results.

@@ -66,6 +66,7 @@ void LeaderboardController::LoadLeaderboard() {
 void LeaderboardController::ShowLeaderboard() {
     const auto players = FromJsonArray<RootPlayerDTO>(Saved().GetString("leaderboardJson")).playerDTOs;
     for (int index = 0; index < std::ssize(players); ++index) ShowRow(RowAt(index), index + 1, players[index]);
+    Part("NoListYet").SetActive(Content->childCount() == 0);
 }
 
 SceneObject& LeaderboardController::RowAt(int index) {
