@@ -39,7 +39,10 @@ void Collider::OnEnable() {
     if (isTrigger) triggers.Add(this, triggerSeat_);
 }
 
-void Collider::OnDisable() { triggers.Remove(triggerSeat_); }
+void Collider::OnDisable() {
+    triggers.Remove(triggerSeat_);
+    visitors_.clear();
+}
 
 void Collider::UpdateTriggers() {
     triggers.ForEach([](Collider& trigger) { trigger.UpdateVisitors(); });

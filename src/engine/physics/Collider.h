@@ -10,7 +10,7 @@ namespace Engine {
 /// A shape that queries find on its object's layer, while it is enabled. Shapes are in the object's local space.
 class Collider : public Component {
 public:
-    /// Also tells the `TriggerListener`s of its object which colliders enter and leave it.
+    /// A trigger is found by no query. It tells the `TriggerListener` of its object which colliders enter and leave it.
     bool isTrigger = false;
 
     Collider();

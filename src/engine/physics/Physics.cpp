@@ -9,7 +9,7 @@ namespace {
 template <class Visit>
 void ForEachOn(LayerMask layers, Visit visit) {
     Collider::All().ForEach([&](Collider& collider) {
-        if (layers & MaskOf(collider.object().layer) && collider.IsSolid()) visit(collider);
+        if (layers & MaskOf(collider.object().layer) && collider.IsSolid() && !collider.isTrigger) visit(collider);
     });
 }
 
