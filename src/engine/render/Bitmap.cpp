@@ -22,6 +22,7 @@ std::optional<Bitmap> ToBitmap(const Surface& loaded) {
     const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
     if (!rgba) return std::nullopt;
     Bitmap bitmap{rgba->w, rgba->h};
+    bitmap.pixels.reserve(std::size_t{4} * rgba->w * rgba->h);
     for (std::ptrdiff_t row = 0; row < rgba->h; ++row) {
         const auto* start = static_cast<const std::uint8_t*>(rgba->pixels) + row * rgba->pitch;
         bitmap.pixels.insert(bitmap.pixels.end(), start, start + std::ptrdiff_t{4} * rgba->w);

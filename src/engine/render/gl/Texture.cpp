@@ -17,12 +17,19 @@ std::vector<std::uint8_t> Premultiplied(const Bitmap& bitmap) {
     return pixels;
 }
 
+/// Such a picture needs no premultiplied copy, which for a large one costs more than decoding it.
+bool IsOpaque(const Bitmap& bitmap) {
+    for (std::size_t at = 3; at < bitmap.pixels.size(); at += 4)
+        if (bitmap.pixels[at] != 255) return false;
+    return !bitmap.pixels.empty();
+}
+
 }  // namespace
 
 Texture::Texture(const Bitmap& bitmap, Sampling sampling) : width_(bitmap.width), height_(bitmap.height) {
     Bind();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 Premultiplied(bitmap).data());
+                 IsOpaque(bitmap) ? bitmap.pixels.data() : Premultiplied(bitmap).data());
     if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     // Blending two mipmap levels would double what a software rasteriser pays for each pixel.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
