@@ -108,7 +108,7 @@ public:
         float longest = 0;
         for (const Unit* creep : SpawnManager::GetActiveUnitList()) {
             auto& [position, since] = seen_.try_emplace(creep->instanceID, creep->GetPos(), Time::Now()).first->second;
-            if (Distance(position, creep->GetPos()) > 1) position = creep->GetPos(), since = Time::Now();
+            if (std::exchange(position, creep->GetPos()) != creep->GetPos()) since = Time::Now();
             longest = std::max(longest, Time::Now() - since);
         }
         return longest;
@@ -148,7 +148,7 @@ TEST_P(RandomPlay, NeverBreaksTheLevel) {
         ASSERT_LT(tick, 5000) << "the level does not end";
         if (tick < 1200) monkey.Act();
         level.Run(0.1);
-        ASSERT_LT(watch.LongestStandstill(), 30) << "at tick " << tick;
+        ASSERT_LT(watch.LongestStandstill(), 15) << "at tick " << tick;
         ASSERT_LT(level.Get<Path>("Start").GetDistanceToEnd(), infinity) << "the way was shut at tick " << tick;
         ASSERT_GE(std::min({RscManager::GetResourceList()[0], PerkManager::GetRsc(), AbilityManager::GetRsc()}), 0);
     }
