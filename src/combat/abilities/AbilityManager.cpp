@@ -7,6 +7,7 @@
 #include "engine/platform/Store.h"
 #include "engine/render/Camera.h"
 #include "level/state/Garvek.h"
+#include "level/utilities/Regeneration.h"
 #include "ui/cameras/CameraControl.h"
 
 namespace Garvek {
@@ -65,11 +66,9 @@ void AbilityManager::OnFixedStep() {
 }
 
 void AbilityManager::RegenerateRsc() {
-    rscRegenCache += rscRegenRate * rscRegenMultiplier * Time::Delta();
-    if (rscRegenCache <= 1) return;
-    const float whole = std::floor(rscRegenCache);
-    rscRegenCache -= whole;
-    rsc = std::min(SaturatingAdd(rsc, TruncateToInt(whole)), rscCap);
+    const int gain = Regenerate(rscRegenCache, rscRegenRate * rscRegenMultiplier);
+    if (gain == 0) return;
+    rsc = std::min(SaturatingAdd(rsc, gain), rscCap);
     OnAbilityRscChanged(rsc);
 }
 
