@@ -2,11 +2,18 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include "combat/databases/Tower_DB.h"
+#include "combat/units/UnitTower.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ModelRenderer.h"
 #include "engine/render/frame/DrawList.h"
+#include "level/building/BuildPlatform.h"
+#include "level/building/TowerManager.h"
+#include "level/paths/Path.h"
+#include "level/state/GameControl.h"
+#include "level/waves/SpawnManager.h"
 #include "support/TestGame.h"
 
 namespace Garvek {
@@ -102,6 +109,28 @@ void OpenBattle(TestApp& app) {
 /// The campaign's first level under the game's own interface, before the first wave.
 void OpenLevel(TestApp& app) { app.Open("Winter_1"); }
 
+/// The same level with 30 towers of the eleven kinds firing at 100 creeps, which circle its road and never die.
+void OpenSiege(TestApp& app) {
+    constexpr int towers = 30, towerKinds = 11, creeps = 100;
+    OpenLevel(app);
+    int built = 0;
+    for (BuildPlatform* platform : Scene::FindComponents<BuildPlatform>())
+        for (int node = 0; node < std::ssize(platform->GetNodeGraph()) && built < towers; ++node)
+            TowerManager::BuildTower(Tower_DB::GetList()[built++ % towerKinds], platform, node, false);
+
+    GameControl::instance->life = GameControl::instance->lifeCap = 1'000'000;
+    auto& waves = SpawnManager::instance->waveList;
+    waves.resize(1);
+    SubWave& group = waves[0].subWaveList[0];
+    group.spawnCount = creeps;
+    group.spacing = 0.4f;
+    group.HP = 1e6f;
+    group.path->loop = group.path->warpToStart = true;
+    SpawnManager::Spawn();
+    app.Run(creeps * group.spacing + 5);
+    if (built != towers || SpawnManager::GetActiveUnitList().size() != creeps) throw std::runtime_error("no siege");
+}
+
 void Frame(benchmark::State& state, void (*open)(TestApp&)) {
     TestGame app;
     open(app);
@@ -124,6 +153,19 @@ void Gathering(benchmark::State& state, void (*open)(TestApp&)) {
     }
 }
 
+/// The rules, the layout of the interface and the gathering of the world.
+void FrameBeforeGl(benchmark::State& state, void (*open)(TestApp&)) {
+    TestGame app;
+    open(app);
+    DrawList list;
+    for (auto _ : state) {
+        app.RunFrames();
+        list.Gather(*Camera::Main(), 1366.f / 768);
+    }
+}
+
+BENCHMARK_CAPTURE(Frame, Siege, OpenSiege)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameBeforeGl, Siege, OpenSiege)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Frame, Crowd, OpenCrowd)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Frame, Battle, OpenBattle)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Frame, Level, OpenLevel)->UseRealTime()->Unit(benchmark::kMillisecond);
