@@ -13,12 +13,21 @@
 #include "frontend/behaviours/urlOpener.h"
 #include "frontend/demo/Demo_Menu.h"
 #include "frontend/demo/TestSceneOnly.h"
+#include "frontend/guides/StoreTUTController.h"
+#include "frontend/guides/SupportSelectTUTController.h"
+#include "frontend/guides/TowerSelectTUTController.h"
 #include "frontend/music/MenuMusic.h"
 #include "frontend/reward/RewardController.h"
+#include "frontend/selection/AbilitySelectController.h"
 #include "frontend/selection/DifficultySelectController.h"
 #include "frontend/selection/LevelSelectController.h"
+#include "frontend/selection/TowerSelectController.h"
 #include "frontend/settings/SettingsController.h"
 #include "frontend/settings/SwitchHandler.h"
+#include "frontend/shop/CustomScrollRect.h"
+#include "frontend/shop/DealsController.h"
+#include "frontend/shop/DiamondStoreController.h"
+#include "frontend/shop/StoreController.h"
 #include "frontend/start/IntroController.h"
 #include "frontend/start/MainMenuController.h"
 #include "frontend/videos/VideoController.h"
@@ -26,10 +35,14 @@
 namespace Garvek {
 
 void RegisterFrontendComponents() {
+    RegisterComponent<AbilitySelectController>("AbilitySelectController");
     RegisterComponent<AspectRatioFit>("AspectRatioFit");
     RegisterComponent<btnFX>("btnFX");
     RegisterComponent<ButtonClick>("ButtonClick");
+    RegisterComponent<CustomScrollRect>("CustomScrollRect");
+    RegisterComponent<DealsController>("DealsController");
     RegisterComponent<Demo_Menu>("Demo_Menu");
+    RegisterComponent<DiamondStoreController>("DiamondStoreController");
     RegisterComponent<DifficultySelectController>("DifficultySelectController");
     RegisterComponent<IntroController>("IntroController");
     RegisterComponent<LevelSelectController>("LevelSelectController");
@@ -44,9 +57,14 @@ void RegisterFrontendComponents() {
     RegisterComponent<RewardController>("RewardController");
     RegisterComponent<RotateYAxis>("RotateYAxis");
     RegisterComponent<SettingsController>("SettingsController");
+    RegisterComponent<StoreController>("StoreController");
+    RegisterComponent<StoreTUTController>("StoreTUTController");
+    RegisterComponent<SupportSelectTUTController>("SupportSelectTUTController");
     RegisterComponent<SwitchHandler>("SwitchHandler");
     RegisterComponent<TestSceneOnly>("TestSceneOnly");
     RegisterComponent<TextureScroll>("TextureScroll");
+    RegisterComponent<TowerSelectController>("TowerSelectController");
+    RegisterComponent<TowerSelectTUTController>("TowerSelectTUTController");
     RegisterComponent<urlOpener>("urlOpener");
     RegisterComponent<VideoController>("VideoController");
 }

@@ -6,6 +6,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "level/navigation/GameUtility.h"
+#include "level/navigation/Menu.h"
 #include "level/state/SavedKey.h"
 #include "level/utilities/GameObjectTools.h"
 #include "ui/help/ChangeText.h"
@@ -25,6 +26,20 @@ SceneObject& Part(std::string_view path) { return Required(GameObjectTools::Find
 
 SceneObject& Part(SceneObject& parent, std::string_view name) {
     return Required(GameObjectTools::FindInChildren(name, &parent), name);
+}
+
+void Discard(SceneObject& object) {
+    object.SetActive(false);
+    object.SetParent(nullptr);
+    Destroy(&object);
+}
+
+void DiscardChildren(SceneObject& parent) {
+    for (SceneObject* child : parent.ChildrenSnapshot()) Discard(*child);
+}
+
+const std::string& TextOf(SceneObject& object) {
+    return Required(object.GetComponentInChildren<Label>(), object.name).text();
 }
 
 void SetText(SceneObject& object, std::string text) {
@@ -58,16 +73,31 @@ void ShowHelp(std::string_view canvas) {
     Required(Part(help, "TextController").GetComponent<ChangeText>(), "TextController").StartTyping(&help);
 }
 
+void BindHelp(Component& owner) {
+    SetClick(Part("HelpButton"), owner, [] { ShowHelp("Canvas_Tutorial"); });
+}
+
+void ShowNotEnoughDiamonds(std::string_view storeButton, Component& owner) {
+    SceneObject& popup = Part("NotEnougDiamonds");
+    HideOnClick(popup, "ButtonClose", owner);
+    SetClick(Part(popup, storeButton), owner, Menu::ShowStore);
+    popup.SetActive(true);
+}
+
 bool TakeFirstVisit(std::string_view flag) {
     if (Saved().GetInt(flag) != 0) return false;
     Saved().SetInt(flag, 1);
     return true;
 }
 
-void ShowHeader() {
+void ShowWallet(std::string_view diamondBox) {
     SetNumber(Part("ScoreBox"), Saved().GetInt(SavedKey::score));
+    SetNumber(Part(diamondBox), Saved().GetInt(SavedKey::diamond));
+}
+
+void ShowHeader() {
+    ShowWallet();
     SetNumber(Part("MainStarBox"), GameUtility::GetStarsTotal());
-    SetNumber(Part("DiamondBox"), Saved().GetInt(SavedKey::diamond));
     SetSprite(Part("MainStarBox/Icon"), GameUtility::GetOwnStarSprite());
 }
 

@@ -16,6 +16,12 @@ SceneObject& Part(std::string_view path);
 /// By name, anywhere below `parent`.
 SceneObject& Part(SceneObject& parent, std::string_view name);
 
+/// Takes the object out of its parent at once, where `Destroy` would leave it there until the end of the frame.
+void Discard(SceneObject& object);
+void DiscardChildren(SceneObject& parent);
+
+/// Of the first label on or below the object.
+const std::string& TextOf(SceneObject& object);
 /// Sets the first label on or below the object.
 void SetText(SceneObject& object, std::string text);
 void SetNumber(SceneObject& object, int number);
@@ -29,9 +35,15 @@ void HideOnClick(SceneObject& popup, std::string_view button, Component& owner);
 void ShowNotice(std::string_view name, Component& owner);
 /// Shows a help canvas from its first sentence.
 void ShowHelp(std::string_view canvas);
+/// Lets "HelpButton" show "Canvas_Tutorial".
+void BindHelp(Component& owner);
+/// Shows "NotEnougDiamonds", whose button of that name leads to the diamond screen.
+void ShowNotEnoughDiamonds(std::string_view storeButton, Component& owner);
 /// True, once, on the first visit that the saved flag stands for.
 bool TakeFirstVisit(std::string_view flag);
 
+/// The header's experience and diamonds.
+void ShowWallet(std::string_view diamondBox = "DiamondBox");
 /// The header's experience, stars and diamonds.
 void ShowHeader();
 /// Changes the saved balance, and shows it in the header.

@@ -1,10 +1,11 @@
 #include "frontend/reward/RewardController.h"
 
-#include "combat/databases/Ability_DB.h"
+#include "combat/abilities/Ability.h"
 #include "engine/core/Random.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Store.h"
 #include "frontend/PlayerProfile.h"
+#include "frontend/SupportItems.h"
 #include "level/state/SavedKey.h"
 #include "online/ScreenParts.h"
 
@@ -100,13 +101,10 @@ void RewardController::Pay(const char* key, int amount, std::string_view label, 
 }
 
 void RewardController::GiveSupportItem() {
-    const std::string key = ToLower(DrawFrom(supportItems));
-    for (const Ability& ability : Ability_DB::GetList()) {
-        if (ToLower(ability.name) != key) continue;
-        Display("SupportName", "1 " + ability.name, ability.icon);
-        Saved().AddInt(key, 1);
-        return;
-    }
+    const Ability* ability = SupportItems::Find(DrawFrom(supportItems));
+    if (!ability) return;
+    Display("SupportName", "1 " + ability->name, ability->icon);
+    Saved().AddInt(ability->StockKey(), 1);
 }
 
 void RewardController::Display(std::string_view label, std::string text, const Asset<Sprite>& picture) const {

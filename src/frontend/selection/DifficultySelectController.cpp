@@ -73,10 +73,10 @@ void DifficultySelectController::BindNavigation() {
     SetClick(Part("ExitButton"), *this, Menu::MainMenu);
     SetClick(Part("ButtonBack"), *this, tutorial ? Menu::ShowTutorialTowerSelect : Menu::ShowTowerSelect);
     SetClick(Part("ButtonNext"), *this, [tutorial] {
-        Saved().SetString("from-origin-to-shop", "difficulty");
+        Saved().SetString(SavedKey::shopOrigin, "difficulty");
         tutorial ? Menu::ShowTutorialShop() : Menu::ShowShop();
     });
-    SetClick(Part("HelpButton"), *this, [] { ShowHelp("Canvas_Tutorial"); });
+    BindHelp(*this);
 }
 
 }  // namespace Garvek

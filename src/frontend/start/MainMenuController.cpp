@@ -32,7 +32,7 @@ bool HasLetter(const std::string& name) {
 TextInput& NameInput() { return *Part("ChangeNameUser").GetComponent<TextInput>(); }
 
 void OpenShop() {
-    Saved().SetString("from-origin-to-shop", "main");
+    Saved().SetString(SavedKey::shopOrigin, "main");
     Menu::ShowShop();
 }
 

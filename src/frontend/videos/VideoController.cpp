@@ -18,8 +18,7 @@ void VideoController::Describe(Fields<VideoController>& fields) {
 }
 
 void VideoController::OnStart() {
-    SetNumber(Part("ScoreBox"), Saved().GetInt(SavedKey::score));
-    SetNumber(Part("DiamondBox"), Saved().GetInt(SavedKey::diamond));
+    ShowWallet();
     SetClick(Part("ExitButton"), *this, Menu::MainMenu);
     zorvaneServer = &object().AddComponent<ZorvaneServer>();
     zorvaneServer->StartRoutine(ZorvaneServer::GetVideosJson([this](const std::string& reply) { ShowVideos(reply); }));

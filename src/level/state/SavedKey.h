@@ -26,6 +26,7 @@ inline constexpr auto nextScene = "nextScene";
 inline constexpr auto textLevelName = "textLevelName";
 inline constexpr auto difficulty = "difficulty";
 inline constexpr auto selectedTower = "selectedTower";
+inline constexpr auto shopOrigin = "from-origin-to-shop";  ///< "main", "tower-select" or "difficulty"
 inline constexpr auto backToScene = "backToScene";
 
 inline constexpr auto scene = "scene";

@@ -1,0 +1,40 @@
+#include "frontend/guides/Guide.h"
+
+#include <ranges>
+
+#include <fmt/format.h>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Text.h"
+#include "engine/platform/Store.h"
+#include "engine/widgets/Button.h"
+
+namespace Garvek::Guide {
+
+constexpr int wantedOfEach = 2;
+
+std::string_view MissingItem(std::string_view keySuffix) {
+    for (const std::string_view item : supportItemNames)
+        if (Saved().GetInt(fmt::format("{}{}", item, keySuffix)) < wantedOfEach) return item;
+    return {};
+}
+
+void PointAtItem(const SceneObject& boxes, std::string_view item, bool shutOther) {
+    for (SceneObject* box : boxes.children() | std::views::take(supportItemNames.size())) {
+        const bool isTarget = !item.empty() && Contains(ToLower(box->name), item);
+        SetPointedAt(*box, isTarget);
+        if (shutOther) SetOpen(*box, isTarget);
+    }
+}
+
+void SetPointedAt(SceneObject& box, bool pointedAt) {
+    if (SceneObject* arrow = box.FindChild("ArrowTutorial")) arrow->SetActive(pointedAt);
+    if (auto* animator = box.GetComponent<Animator>()) animator->SetEnabled(pointedAt);
+}
+
+void SetOpen(SceneObject& box, bool open) {
+    if (SceneObject* shade = box.FindChild("DisableLayer")) shade->SetActive(!open);
+    if (auto* button = box.GetComponent<Button>()) button->SetEnabled(open);
+}
+
+}  // namespace Garvek::Guide

@@ -1,0 +1,14 @@
+#include "frontend/selection/Slots.h"
+
+#include "online/ScreenParts.h"
+
+namespace Garvek::Slots {
+
+SceneObject& Replace(SceneObject& slot, const SceneObject& original) {
+    SceneObject& successor = Instantiate(original, slot.parent());
+    successor.SetSiblingIndex(slot.siblingIndex());
+    ScreenParts::Discard(slot);
+    return successor;
+}
+
+}  // namespace Garvek::Slots

@@ -1,0 +1,16 @@
+#include "frontend/shop/DiamondStoreController.h"
+
+#include "level/navigation/Menu.h"
+#include "level/state/SavedKey.h"
+#include "online/ScreenParts.h"
+
+namespace Garvek {
+
+using namespace ScreenParts;
+
+void DiamondStoreController::OnCreate() {
+    SetNumber(Part("TopDiamondBox"), Saved().GetInt(SavedKey::diamond));
+    SetClick(Part("CloseButton"), *this, Menu::CloseDiamondStore);
+}
+
+}  // namespace Garvek
