@@ -14,7 +14,7 @@ void Terrace::Describe(Fields<Terrace>& fields) {
 
 void Region::Describe(Fields<Region>& fields) {
     fields.Add("legend", &Region::legend).Add("wilds", &Region::wilds).Add("objects", &Region::objects);
-    fields.Add("waterHeight", &Region::waterHeight).Add("rounding", &Region::rounding);
+    fields.Add("waterHeight", &Region::waterHeight).Add("rounding", &Region::rounding).Add("planned", &Region::planned);
     fields.Add("road", &Region::road).Add("land", &Region::land).Add("hill", &Region::hill).Add("peak", &Region::peak);
 }
 

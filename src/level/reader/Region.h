@@ -37,6 +37,7 @@ struct Region {
     std::string wilds;  ///< the characters strewn beyond the map, from the emptiest land to the highest
     float waterHeight = -0.2f;
     float rounding = 0.2f;  ///< of the terraces' corners
+    bool planned = false;   ///< beyond the map, water and embankments run on straight, as roads do
     Terrace road, land, hill, peak;
     std::map<std::string, Node> objects;  ///< light, sky, water, weather and music, by name
 

@@ -53,6 +53,7 @@ void WavePace::Describe(Fields<WavePace>& fields) {
 }
 
 std::vector<Wave> ReadWaveTable(const Node& table, const WavePace& pace, std::span<Path* const> paths) {
+    if (table.IsText()) return std::vector<Wave>(std::max(0, Read<int>(table)));
     std::vector<Wave> waves;
     float toughness = pace.toughness;
     for (const Node& row : table.items()) {

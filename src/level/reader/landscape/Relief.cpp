@@ -35,8 +35,10 @@ const CellKind& Relief::InventKind(Cell cell) const {
     const Vec2 source = center + winding * glm::min(Vec2(beyond.y, beyond.x) * 0.4f, 1.5f);
     const Cell last = map_.area().size - 1;
     const CellKind& edge = map_[glm::clamp(Cell(glm::floor(source)), Cell(0), last)];
-    if (edge.tier == Tier::Water) return bare_[static_cast<int>(Tier::Water)];
-    if (map_[glm::clamp(cell, Cell(0), last)].tier == Tier::Road) return bare_[static_cast<int>(Tier::Road)];
+    const Tier straight = map_[glm::clamp(cell, Cell(0), last)].tier;
+    const bool planned = map_.region().planned;
+    if (!planned && edge.tier == Tier::Water) return bare_[static_cast<int>(Tier::Water)];
+    if (planned ? straight != Tier::Land : straight == Tier::Road) return bare_[static_cast<int>(straight)];
 
     const std::string& wilds = map_.region().wilds;
     if (wilds.empty()) return bare_[static_cast<int>(std::max(edge.tier, Tier::Land))];
