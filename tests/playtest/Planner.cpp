@@ -1,5 +1,9 @@
 #include "playtest/Planner.h"
 
+#include <map>
+#include <ranges>
+#include <span>
+
 #include "combat/units/UnitTower.h"
 #include "level/building/TowerManager.h"
 
@@ -44,33 +48,68 @@ float PriceUpTo(const UnitTower& tower, int level) {
     return tower.GetCost(level)[0] + (level > 0 ? PriceUpTo(tower, level - 1) : 0);
 }
 
+/// The risk that is left once a level's worth of coins has gone, in thought, into those kinds at their middle level.
+float RiskWithOnly(std::span<UnitTower*> kinds, std::vector<Site> sites, const Forecast& forecast) {
+    constexpr int level = 1;
+    Defence defence(forecast, {});
+    for (float coins = 1400;;) {
+        std::optional<Placement> best;
+        float price = 1;
+        for (const UnitTower* kind : kinds)
+            if (const auto placement = BestPlacement(*kind, level, sites, forecast, defence))
+                if (!best || placement->gain / PriceUpTo(*kind, level) > best->gain / price) {
+                    best = placement;
+                    price = PriceUpTo(*kind, level);
+                }
+        if (!best) return defence.Risk();
+        if (price >= coins) return defence.Risk() - best->gain * coins / price;
+        coins -= price;
+        defence = defence.With(best->weapon);
+        sites.erase(sites.begin() + (best->site - sites.data()));
+    }
+}
+
+/// The few sites that see the most road, which are enough to compare towers on.
+std::vector<Site> PrimeSites(std::vector<Site> sites, const Forecast& forecast) {
+    constexpr std::size_t enough = 16;
+    const auto roadInSight = [&](const Site& site) {
+        const auto isNear = [&](Vec2 point) { return glm::distance(point, FromAbove(site.position)) < 2.7f; };
+        float sum = 0;
+        for (const auto& threat : forecast.threats)
+            sum +=
+                threat.weight * static_cast<float>(std::ranges::count_if(forecast.lanes[threat.lane].points, isNear));
+        return sum;
+    };
+    std::multimap<float, Site, std::greater<>> ranked;
+    for (const Site& site : sites) ranked.emplace(roadInSight(site), site);
+    sites.clear();
+    for (const auto& entry : ranked) {
+        const auto overlaps = [&](const Site& other) { return Distance(entry.second.position, other.position) < 0.9f; };
+        if (sites.size() < enough && std::ranges::none_of(sites, overlaps)) sites.push_back(entry.second);
+    }
+    return sites;
+}
+
 }  // namespace
 
-// Builds a defence in thought, of towers at their middle level, and takes the kinds that it reaches for.
-std::vector<std::string> Planner::ChooseTowers(const std::vector<UnitTower*>& unlocked, std::size_t slots) const {
-    constexpr int level = 1, freeRounds = 10;
+// Starts from the first towers, and swaps each for any other that makes the set better.
+std::vector<std::string> Planner::ChooseTowers(std::vector<UnitTower*> unlocked, std::size_t slots) const {
     const Forecast forecast = Forecast::WholeLevel();
-    Defence defence(forecast, {});
-    std::vector<Site> sites = sites_;
-    std::vector<std::string> chosen;
-    for (int round = 0; chosen.size() < std::min(slots, unlocked.size()); ++round) {
-        std::optional<Placement> best;
-        const UnitTower* bestTower = nullptr;
-        for (const UnitTower* tower : unlocked) {
-            if (round >= freeRounds && std::ranges::count(chosen, tower->object().name) > 0) continue;
-            std::optional<Placement> placement = BestPlacement(*tower, level, sites, forecast, defence);
-            if (!placement) continue;
-            placement->gain /= PriceUpTo(*tower, level);
-            if (!best || placement->gain > best->gain) std::tie(best, bestTower) = std::tie(placement, tower);
+    const std::vector<Site> sites = PrimeSites(sites_, forecast);
+    slots = std::min(slots, unlocked.size());
+    const std::span chosen = std::span(unlocked).first(slots), others = std::span(unlocked).subspan(slots);
+    float least = RiskWithOnly(chosen, sites, forecast);
+    for (UnitTower*& slot : chosen | std::views::reverse)
+        for (UnitTower*& other : others) {
+            std::swap(slot, other);
+            if (const float risk = RiskWithOnly(chosen, sites, forecast); risk < least)
+                least = risk;
+            else
+                std::swap(slot, other);
         }
-        if (!best) break;
-        if (std::ranges::count(chosen, bestTower->object().name) == 0) chosen.push_back(bestTower->object().name);
-        defence = defence.With(best->weapon);
-        std::erase_if(sites, [&](const Site& site) {
-            return glm::distance(FromAbove(site.position), best->weapon.place) < 0.9f;
-        });
-    }
-    return chosen;
+    std::vector<std::string> names;
+    for (const UnitTower* tower : chosen) names.push_back(tower->object().name);
+    return names;
 }
 
 void Planner::Reconsider(bool mayBuild, bool mayUpgrade) {

@@ -23,8 +23,8 @@ class Planner {
 public:
     Planner() : sites_(Site::Survey()) {}
 
-    /// The names of the towers to take into the running level, the most wanted first.
-    std::vector<std::string> ChooseTowers(const std::vector<UnitTower*>& unlocked, std::size_t slots) const;
+    /// The template names of the towers to take into the running level.
+    std::vector<std::string> ChooseTowers(std::vector<UnitTower*> unlocked, std::size_t slots) const;
 
     /// Weighs every purchase anew, for the towers that stand and the waves that come.
     void Reconsider(bool mayBuild, bool mayUpgrade);

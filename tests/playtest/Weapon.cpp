@@ -13,6 +13,8 @@ constexpr float creepRadius = 0.2f;
 constexpr float burnYield = 0.5f;
 /// The share of a splash's width that a file of creeps fills on average.
 constexpr float splashYield = 0.6f;
+/// A slow does more than its number says: it lasts beyond the range, and bunches creeps up for splashes.
+constexpr float slowYield = 1.4f;
 
 Vec2 Heading(float degrees) { return {std::sin(degrees * radiansPerDegree), std::cos(degrees * radiansPerDegree)}; }
 
@@ -43,7 +45,7 @@ Weapon::Weapon(const UnitTower& tower, int level, Vec3 position) : place(FromAbo
         if (effect.stun) {
             pace *= std::max(1 - effect.duration / cooldown, 0.2f);
         } else if (effect.IsMultiplier()) {
-            pace *= effect.stats.speed;
+            pace *= std::pow(effect.stats.speed, slowYield);
         } else {
             burnRate -= effect.stats.hpRate;
             burnSeconds = effect.duration;
