@@ -43,6 +43,7 @@ Routine PathIndicator::Redraw() {
     co_await NextFrame();
     co_await NextFrame();
     rend->points = ShortestRouteFrom(path);
+    for (Vec3& point : rend->points) point.y += transform().localPosition().y;
 }
 
 }  // namespace Garvek

@@ -10,7 +10,7 @@ namespace Garvek {
 
 class Path;
 
-/// A scrolling line along the shortest route from one starting path.
+/// A scrolling line along the shortest route from one starting path, raised by its object's height.
 class PathIndicator : public Component {
 public:
     Ref<Path> path;

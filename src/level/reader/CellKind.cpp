@@ -10,7 +10,7 @@ void Scenery::Describe(Fields<Scenery>& fields) {
 
 void CellKind::Describe(Fields<CellKind>& fields) {
     fields.Add("tier", &CellKind::tier).Add("use", &CellKind::use).Add("scenery", &CellKind::scenery);
-    fields.Add("object", &CellKind::object).Add("platform", &CellKind::platform);
+    fields.Add("light", &CellKind::light).Add("object", &CellKind::object).Add("platform", &CellKind::platform);
 }
 
 }  // namespace Garvek

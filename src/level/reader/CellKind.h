@@ -37,8 +37,9 @@ struct CellKind {
     Tier tier = Tier::Land;
     Use use = Use::None;
     std::vector<Scenery> scenery;
-    Node object;    ///< a description of an object to stand in the cell
-    Node platform;  ///< laid over the description of the cell's build platform
+    Color light = Color::clear;  ///< what it sheds on the ground around it
+    Node object;                 ///< a description of an object to stand in the cell
+    Node platform;               ///< laid over the description of the cell's build platform
 
     static void Describe(Fields<CellKind>& fields);
 

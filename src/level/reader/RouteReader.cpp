@@ -17,6 +17,7 @@ struct RouteReader::Route {
     bool loop = false, warpToStart = false;
     float width = 0.2f;  ///< how far creeps stray from its middle
     std::string gate = "level/Gate", base = "level/Base";
+    std::string line;  ///< the template that shows the way, if not the usual one
 
     std::string name;
     std::vector<Cell> cells;
@@ -24,7 +25,7 @@ struct RouteReader::Route {
     static void Describe(Fields<Route>& fields) {
         fields.Add("through", &Route::through).Add("fly", &Route::fly).Add("next", &Route::next);
         fields.Add("loop", &Route::loop).Add("warpToStart", &Route::warpToStart).Add("width", &Route::width);
-        fields.Add("gate", &Route::gate).Add("base", &Route::base);
+        fields.Add("gate", &Route::gate).Add("base", &Route::base).Add("line", &Route::line);
     }
 };
 
@@ -53,7 +54,8 @@ std::vector<Path*> RouteReader::Read(const Node& source) {
         if (!route.next) AddLandmark(Using(route.base, source), cells.back(), cells.back() - cells[cells.size() - 2]);
         if (!starts[i]) continue;
         AddLandmark(Using(route.gate, source), cells[0], cells[1] - cells[0]);
-        SceneObject& line = Place(Using(route.fly ? "level/FlightLine" : "level/RouteLine", source), root_);
+        const std::string usualLine = route.fly ? "level/FlightLine" : "level/RouteLine";
+        SceneObject& line = Place(Using(route.line.empty() ? usualLine : route.line, source), root_);
         line.GetOrAddComponent<PathIndicator>().path = paths[i];
     }
     return paths;

@@ -71,6 +71,20 @@ float Relief::Depth(Tier tier, Vec2 point) const {
     return sum / 4 - terrace.inset + terrace.rough * noise_.SignedAt(point * 1.3f + 9.f * static_cast<float>(tier));
 }
 
+/// The brightest wins, so that a cluster does not glare, and light dies away beyond the map.
+Color Relief::LightAt(Vec2 point) const {
+    constexpr int reach = 2;
+    constexpr float fadeDistance = 4;
+    Vec3 brightest(0);
+    Area{Cell(glm::round(point)) - reach, Cell(2 * reach)}.ForEach([&](Cell cell) {
+        const Color light = KindAt(cell).light;
+        if (light.a == 0) return;
+        const float strength = 1 - glm::distance(point, Vec2(cell) + 0.5f) / reach;
+        brightest = glm::max(brightest, Vec3(light.r, light.g, light.b) * strength);
+    });
+    return Color{brightest.x, brightest.y, brightest.z, 0} * Clamp01(1 - Length(Beyond(point)) / fadeDistance);
+}
+
 Vec3 Relief::Surface(Tier tier, Vec2 point) const {
     const Vec2 beyond = Beyond(point);
     float height = map_.region().HeightOf(tier);

@@ -25,6 +25,8 @@ public:
     float Depth(Tier tier, Vec2 point) const;
     /// The point on top of that tier.
     Vec3 Surface(Tier tier, Vec2 point) const;
+    /// The colour that glowing cells nearby add to the ground at the point.
+    Color LightAt(Vec2 point) const;
     /// How far the point is beyond the map, along each axis.
     Vec2 Beyond(Vec2 point) const { return point - glm::clamp(point, Vec2(0), Vec2(map_.area().size)); }
 

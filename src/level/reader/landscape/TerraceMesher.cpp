@@ -43,7 +43,7 @@ TerraceMesher::Corner TerraceMesher::CornerAt(Tier tier, Vec2 point) const {
     Color color = Lerp(Lerp(terrace.color, terrace.patches, patch), terrace.shade, 1 + depthAbove / 0.42f);
     // A shore takes the colour of its bank, so that it is not mistaken for a road.
     if (tier == Tier::Road && !terrace.wall.empty()) color = Lerp(terrace.wall[0].color, color, (depth - 0.2f) * 3.5f);
-    return {point, relief_.Surface(tier, point), color, depth, depthAbove > 0};
+    return {point, relief_.Surface(tier, point), color + relief_.LightAt(point), depth, depthAbove > 0};
 }
 
 /// A fan that meets every corner of a cut neighbour, so that no crack opens between them.
