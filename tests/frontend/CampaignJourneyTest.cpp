@@ -5,6 +5,7 @@
 #include "engine/widgets/Image.h"
 #include "frontend/Boxes.h"
 #include "level/building/TowerManager.h"
+#include "level/navigation/LevelNameMapping.h"
 #include "level/state/GameControl.h"
 #include "playtest/TestPlayer.h"
 #include "support/TestGame.h"
@@ -84,14 +85,17 @@ TEST_F(CampaignJourney, ANewcomerIsLedFromTheIntroToTheTutorialLevel) {
 }
 
 TEST_F(CampaignJourney, AVeteranEquipsWinsAndFindsItAllAfterARestart) {
-    for (const char* flag : {"GameInit", "highestLevel", "store-tutorial-1"}) store().SetInt(flag, 1);
+    const int level = LevelNameMapping::LevelOf("Winter_2").value();
+    const std::string entry = fmt::format("Level{}", level), nextEntry = fmt::format("Level{}", level + 1);
+    for (const char* flag : {"GameInit", "store-tutorial-1"}) store().SetInt(flag, 1);
+    store().SetInt("highestLevel", level - 1);
     store().SetString("User", "Mira");
     store().SetInt("Diamond", 600);
     store().SetInt("difficulty", 1);
     Launch();
     GoTo("02_LevelSelect", "ButtonNewGame");
-    EXPECT_TRUE(IsShown("Level3/LockedOverlay"));
-    GoTo("03_TowerSelect", "Level2");
+    EXPECT_TRUE(IsShown(nextEntry + "/LockedOverlay"));
+    GoTo("03_TowerSelect", entry);
     for (const char* button : {"UnlockSlot500", "SlotUnlock/ButtonBuy", "SlotUnlocked/ButtonBox"}) Click(button);
     const std::array towers{"Gatling Tower", "Plasma Tower", "Electrifying Glue Tower", "Hidden Missile Launcher"};
     for (const char* tower : towers) Click(PointOn(TowerBox(tower)));
@@ -113,13 +117,13 @@ TEST_F(CampaignJourney, AVeteranEquipsWinsAndFindsItAllAfterARestart) {
     EXPECT_GT(stars, 0);
     EXPECT_GT(balance, 75);
     GoTo("02_LevelSelect", "EndScreen/ButtonContinue");
-    EXPECT_EQ(BronzeStarsShown("Level2"), stars);
+    EXPECT_EQ(BronzeStarsShown(entry), stars);
 
     Restart();
     Launch();
     GoTo("02_LevelSelect", "ButtonNewGame");
-    EXPECT_EQ(BronzeStarsShown("Level2"), stars);
-    GoTo("03_TowerSelect", "Level3");
+    EXPECT_EQ(BronzeStarsShown(entry), stars);
+    GoTo("03_TowerSelect", nextEntry);
     EXPECT_EQ(std::ranges::count(SlotNames(), "-"), 4);
     EXPECT_EQ(TextOf("DiamondBox"), std::to_string(balance));
 }

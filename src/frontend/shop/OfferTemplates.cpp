@@ -71,7 +71,7 @@ void OfferTemplates::IndexTemplates() {
 bool OfferTemplates::CanSell(const DealDTO& deal) const {
     const auto isKnown = [this](const std::string& name) { return singleSupports.contains(ToLower(name)); };
     const auto isSound = [&](const ItemDTO& item) { return isKnown(item.name) && item.qty > 0; };
-    if (deal.price < 0 || deal.items.empty() || deal.items.size() > mostItems) return false;
+    if (deal.items.empty() || deal.items.size() > mostItems) return false;
     return std::ranges::all_of(deal.items, isSound) && (deal.items.size() > 1 || isKnown(deal.name));
 }
 

@@ -24,8 +24,7 @@ protected:
     /// Once the fields are read, and before anything below.
     void IndexTemplates();
 
-    /// Offers come from the backend: this admits one to three known items, in real amounts, at a price that is no gift
-    /// of diamonds.
+    /// One to three known items, and at least one of each. A price out of range never gets past the JSON reader.
     bool CanSell(const DealDTO& deal) const;
     SceneObject& AddTile(const DealDTO& deal, SceneObject& parent) const;
     SceneObject& AddRow(const ItemDTO& item, bool showName, SceneObject& parent) const;

@@ -3,7 +3,6 @@
 #include "frontend/Boxes.h"
 #include "frontend/MenuGame.h"
 
-
 namespace Garvek {
 namespace {
 
@@ -112,7 +111,8 @@ TEST_F(TowerSelect, TooFewDiamondsLeadToTheBalanceAndBack) {
 
 TEST_F(TowerSelect, ASlotIsEarnedWithMoreThanItsExperienceAndAtLeastItsStars) {
     for (const int level : {5, 6}) store().DeleteKey(fmt::format("difficulty{}.0", level));
-    for (const auto& [score, fourthResult, open] : {std::tuple{10001, 1.f, true}, {10000, 1.f, false}, {10001, 0.7f, false}}) {
+    for (const auto& [score, fourthResult, open] :
+         {std::tuple{10001, 1.f, true}, {10000, 1.f, false}, {10001, 0.7f, false}}) {
         store().SetInt("Score", score);
         store().SetFloat("difficulty4.0", fourthResult);
         Open("03_TowerSelect");

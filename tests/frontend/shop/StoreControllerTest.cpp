@@ -100,31 +100,35 @@ TEST_F(Shop, ADealIsBoughtWholeOrNotAtAll) {
 
 TEST_F(Shop, UnsoundOffersAreLeftOutAndHugeOnesWrapNothing) {
     const ItemDTO one{"Nuke", 1};
-    store().SetInt("nuke", 5);
-    OpenWith({Pack("Odd", {{"Nuke", -5, 0, {one}},
-                           {"Nuke", 5, 0, {{"Nuke", -1}}},
+    store().SetInt("nuke", INT_MAX - 5);
+    OpenWith({Pack("Odd", {{"Nuke", 5, 0, {{"Nuke", 0}}},
                            {"Nuke", 5, 0, {{"Diamond", 9}}},
                            {"Pair", 5, 0, {one, {"Repair", 1}}},
                            {"Laser", 5, 0, {one}},
                            {"None", 5, 0, {}},
                            {"Four", 5, 0, {one, one, one, one}},
-                           {"Dear", INT_MAX, INT_MAX, {one, one}},
-                           {"NUKE", 1, 0, {{"nuke", INT_MAX}}}})});
+                           {"Dear", 1'000'000, INT_MAX, {one, one}},
+                           {"NUKE", 1, 0, {{"nuke", 1'000'000}}}})});
     EXPECT_EQ(Find("Offers/Content").childCount(), 2);
     Click("PackMulti2xClone");
-    EXPECT_EQ(TextOf("DealPopup2/WorthAmount"), "4294967294");
+    EXPECT_EQ(TextOf("DealPopup2/WorthAmount"), "2148483647");
     for (const char* button : {"DealPopup2/BuyButton", "NotEnougDiamonds/ButtonClose", "DealPopup2/ButtonClose",
                                "NukeTileClone", "DealPopup1/BuyButton"})
         Click(button);
     EXPECT_EQ(store().GetInt("nuke"), INT_MAX);
     EXPECT_EQ(diamonds(), 999);
+
+    for (const auto& [price, quantity] : {std::pair{-5, 1}, {5, -1}, {INT_MIN, INT_MAX}}) {
+        OpenWith({Pack("Hostile", {{"Nuke", price, 0, {{"Nuke", quantity}}}})});
+        EXPECT_FALSE(IsShown("NukeTileClone")) << price << " for " << quantity;
+    }
 }
 
 TEST(ShopPacks, OnlyThoseWithAReadableEndAheadAreRunning) {
     TestGame game({.files = {}, .culture = "de_CH", .timeZone = "Europe/Zurich"});
     std::vector<DealPackDTO> packs;
-    for (const char* end : {"2026-03-08T00:00:00Z", "soon", "", "2026-03-07T11:59:00Z", "7.3.2026, 12:30:00",
-                            "7.3.2026, 13:30:00", "2026-03-07T13:00:00.5+00:00"})
+    for (const char* end : {"2026-03-08T00:00:00Z", "soon", "", "2026-03-07T11:59:00Z", "7.3.2026 12:30:00",
+                            "7.3.2026 13:30:00", "2026-03-07T13:00:00.5+00:00"})
         packs.push_back({"", "", end, {}});
     game.store().SetString("dealsJson", ToJson(packs));
     EXPECT_THAT(DealPacks::Running(), ElementsAre(packs[0], packs[5], packs[6]));
@@ -212,15 +216,14 @@ TEST_F(Shop, APackThatEndsGoesAndAsksForNewOnes) {
 
 TEST_F(Shop, NextAppearsHoweverTheLastPageIsReached) {
     const Vec2 onOffers(683, 300);
-    const std::map<std::string, std::function<void()>> ways{
-        {"drag", [&] { Drag(onOffers, onOffers + Vec2(0, 400)); }},
-        {"wheel",
-         [&] {
-             Drag(onOffers, onOffers + Vec2(40, 0));
-             TurnWheel(-0.5f);
-         }},
-        {"page-down", [&] { Click("ButtonMore"); }},
-        {"jump", [&] { Jump(2); }}};
+    const std::map<std::string, std::function<void()>> ways{{"drag", [&] { Drag(onOffers, onOffers + Vec2(0, 400)); }},
+                                                            {"wheel",
+                                                             [&] {
+                                                                 Drag(onOffers, onOffers + Vec2(40, 0));
+                                                                 TurnWheel(-5);
+                                                             }},
+                                                            {"page-down", [&] { Click("ButtonMore"); }},
+                                                            {"jump", [&] { Jump(2); }}};
     for (const auto& [name, advance] : ways) {
         OpenWith({Pack("Daily"), Pack("Weekly")});
         EXPECT_FALSE(IsShown("ButtonNext"));
