@@ -7,11 +7,23 @@
 namespace Garvek {
 namespace {
 
+/// Stands in for the first level: two creeps walk to the base, so that it is won with two life lost.
+constexpr const char* shortLevel = R"(
+region: Winter
+map: |
+  ........
+  =S===B..
+  ..##....
+routes: {Main: S B}
+pace: {gap: 14, coins: 15, score: 20, perkPoints: 1}
+waves: [2 Grunt every 0.5]
+)";
+
 /// Ann and Bob take turns at two devices, and play each other on the real backend through input alone. The parameter
 /// says whether the first reply to each repeatable change is lost after the backend has made it.
 class ChallengeJourney : public OnlineGame, public testing::WithParamInterface<bool> {
 protected:
-    ChallengeJourney() {
+    ChallengeJourney() : OnlineGame({.files = {{"levels/Winter_1.yaml", shortLevel}}}) {
         backend.SetScript([this](const FakeHttpServer::Request& request) { return Relay(request); });
         for (const auto& [name, publicId] : {std::pair{"Ann", "ZRVANN"}, {"Bob", "ZRVBOB"}}) {
             SwitchToDevice(name);
@@ -32,11 +44,14 @@ protected:
         return lost ? FakeHttpServer::Reply{502} : FakeHttpServer::Reply{static_cast<int>(reply->status), reply->body};
     }
 
-    /// Opens the list and lets everything that it sends be answered.
-    void OpenList() {
-        Open("00_Challenge_Home");
+    void AwaitReplies() {
         Await("the replies", [] { return HttpRequest::CountUnderWay() == 0; });
         RunFrames(2);
+    }
+
+    void OpenList() {
+        Open("00_Challenge_Home");
+        AwaitReplies();
     }
 
     void OpenTile(const std::string& player, const std::string& tile) {
@@ -108,6 +123,39 @@ protected:
         EXPECT_EQ(diamonds(), 1000 - stake);
     }
 
+    /// From the challenge screen through tower selection and the shop into the next slot's level.
+    void EnterLevel() {
+        Tap("PlayMapClone");
+        Tap("PopUp_ChallengeInfo/ButtonYes");
+        for (const char* scene : {"03_TowerSelect", "05_AbilityShop"}) {
+            AwaitScene(scene);
+            AwaitReplies();
+            while (IsShown("Canvas_Tutorial")) Tap("Canvas_Tutorial/ButtonContinue");
+            // The shop offers the way on once it has been scrolled through.
+            RunUntil([&] {
+                if (IsShown("ButtonMore")) Click("ButtonMore");
+                return IsShown("ButtonNext");
+            });
+            Tap("ButtonNext");
+        }
+        AwaitScene("Winter_1");
+    }
+
+    void ClickOnceShown(std::string_view button) {
+        ASSERT_TRUE(RunUntil([&] { return IsShown(button); }, 60)) << button;
+        TestApp::Run(1);
+        Tap(button);
+    }
+
+    void PlaySlots(int count) {
+        for (int slot = 0; slot < count; ++slot) {
+            EnterLevel();
+            ClickOnceShown("ButtonSpawn");
+            ClickOnceShown("ButtonContinue");
+            AwaitScene("01_Challenge_Main");
+        }
+    }
+
     /// Visits the list often enough for every lost reply to be made up for, and for anything to be paid twice.
     int FinalBalanceOf(const std::string& player) {
         SwitchToDevice(player);
@@ -118,6 +166,52 @@ protected:
     Backend::ServerProcess server;
     std::set<std::string> answeredOnce;
 };
+
+TEST_P(ChallengeJourney, AWholeChallengeMovesTheStakeOnce) {
+    AnnInvitesBob(300);
+    SwitchToDevice("Bob");
+    Open("01_MainMenu");
+    Await("the notification", [&] { return !notifications().empty(); });
+    EXPECT_EQ(notifications().back().text, "You have a new challenge invitation from Ann");
+
+    BobAccepts(200);
+    PlaySlots(6);
+    const int bobsScore = current().ScoreTotal(Side::P2);
+    EXPECT_GT(bobsScore, 0);
+    EXPECT_EQ(FinalBalanceOf("Bob"), 800);
+
+    OpenTile("Ann", "Active");
+    EXPECT_EQ(diamonds(), 800);
+    EXPECT_EQ(TextOf("LeftContent_ActiveChallenge/ScoreBoxPlayer2"), std::to_string(bobsScore));
+    EXPECT_EQ(TextOf("LeftContent_ActiveChallenge/HeartBoxPlayer2"), "88/100");
+    PlaySlots(6);
+
+    // The two have played alike, and a tie goes to the inviter.
+    EXPECT_EQ(FinalBalanceOf("Ann"), 1200);
+    EXPECT_EQ(store().GetString("challenge-update-keys"), "");
+    EXPECT_EQ(FinalBalanceOf("Bob"), 800);
+    Tap("LostClone");
+    EXPECT_TRUE(IsShown("Text_ChallengeLost"));
+}
+
+TEST_P(ChallengeJourney, ALevelLeftEarlyScoresNothingAndSpendsAllLife) {
+    AnnInvitesBob(300);
+    BobAccepts(300);
+    PlaySlots(1);
+    EnterLevel();
+    ClickOnceShown("ButtonMenu");
+    ClickOnceShown("ButtonMainMenu");
+    AwaitScene("01_Challenge_Main");
+    EXPECT_FALSE(IsShown("PlayMapClone"));
+    EXPECT_EQ(FinalBalanceOf("Bob"), 700);
+
+    // Ann's game ends in the middle of her first level.
+    OpenTile("Ann", "Active");
+    EnterLevel();
+    EXPECT_EQ(FinalBalanceOf("Ann"), 700);
+    EXPECT_TRUE(IsShown("LostClone"));
+    EXPECT_EQ(FinalBalanceOf("Bob"), 1300);
+}
 
 TEST_P(ChallengeJourney, ARefusedBidComesBack) {
     AnnInvitesBob(251);

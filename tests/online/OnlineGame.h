@@ -18,7 +18,7 @@ protected:
     using Side = Challenge::Side;
     using Status = Challenge::ChallengeStatus;
 
-    OnlineGame() {
+    explicit OnlineGame(Options options = {}) : TestGame(std::move(options)) {
         Settings::Current() = {backend.Url("/api"), Backend::ServerProcess::gameId, Backend::ServerProcess::apiKey};
         SeedPlayer("Ann", "ANN");
         store().SetString("uid", "long-ann");

@@ -5,6 +5,7 @@
 #include "server/Api.h"
 #include "server/storage/Database.h"
 #include "server_support/Requests.h"
+#include "support/ProjectFolder.h"
 
 namespace Backend {
 
@@ -38,7 +39,7 @@ protected:
     Garvek::WireTime now = Garvek::ParseIsoTime("2030-01-02T15:00:00Z").value();
     Database database{":memory:"};
     Api api{{"https://games.example/api", ServerProcess::gameId, ServerProcess::apiKey,
-             std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content"},
+             Engine::ProjectFolder() / "content"},
             database};
 };
 

@@ -1,9 +1,11 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <filesystem>
+#include <optional>
 #include <string>
+
+#include "support/ChildProcess.h"
+#include "support/TempFolder.h"
 
 namespace Backend {
 
@@ -15,8 +17,6 @@ public:
 
     /// Returns once the server listens.
     ServerProcess();
-    ServerProcess(const ServerProcess&) = delete;
-    ~ServerProcess();
 
     /// Ends the server as a power cut would, with no chance to tidy up.
     void Kill();
@@ -26,12 +26,12 @@ public:
     int port() const { return port_; }
     /// What the game's SERVER setting must be.
     std::string url() const;
-    std::filesystem::path databaseFile() const { return folder_ / "backend.db"; }
+    std::filesystem::path databaseFile() const { return folder_.path() / "backend.db"; }
     double PeakMemoryMegabytes() const;
 
 private:
-    std::filesystem::path folder_;
-    pid_t process_ = 0;
+    Engine::TempFolder folder_;
+    std::optional<Engine::ChildProcess> process_;
     int port_ = 0;
 };
 

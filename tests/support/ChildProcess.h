@@ -19,6 +19,7 @@ public:
     /// Waits for the next line and returns it without its ending.
     std::string ReadLine();
     void Signal(int signal) const;
+    pid_t id() const { return process_; }
 
     struct Outcome {
         int exitCode = 0;  ///< 128 plus the signal, if one ended it

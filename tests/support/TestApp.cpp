@@ -106,6 +106,8 @@ TestApp::~TestApp() = default;
 
 Store& TestApp::store() { return state_->platform->store; }
 
+std::filesystem::path TestApp::dataFolder() const { return state_->folder.path() / state_->dataFolder; }
+
 void TestApp::Restart() {
     state_->Stop();
     state_->Start();

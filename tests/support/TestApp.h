@@ -38,6 +38,8 @@ public:
     virtual ~TestApp();
 
     Store& store();
+    /// Where the store keeps its files.
+    std::filesystem::path dataFolder() const;
     /// Ends the application and starts it again, with no scene, on the same store.
     void Restart();
     /// The same, on the store of another device: empty at first, and as it was left from then on.

@@ -1,5 +1,7 @@
 #include "online/OnlineGame.h"
 #include "online/challenges/PendingResults.h"
+#include "online/challenges/Settlement.h"
+#include "support/TempFolder.h"
 
 namespace Garvek {
 namespace {
@@ -51,6 +53,18 @@ TEST_F(ChallengeList, EachSettlementIsPaidOnceHoweverOftenItsConfirmationFails) 
         Await("the confirmation", [&] { return !HasMarker(); });
         EXPECT_EQ(diamonds(), gain) << tile;
     }
+}
+
+TEST_F(ChallengeList, APaymentIsOnDiskByTheTimeItsConfirmationLeaves) {
+    Open("00_Challenge_Home");
+    Settlement::Settle(Between(Side::P1, Status::REFUSE), *ChallengeContainer::instance);
+
+    // What a kill before the end of this frame would leave behind.
+    const TempFolder remains;
+    std::filesystem::copy(dataFolder(), remains.path());
+    const Store recovered(remains.path());
+    EXPECT_EQ(recovered.GetInt("Diamond"), 1300);
+    EXPECT_TRUE(recovered.HasKey("challenge-reward-update-U"));
 }
 
 TEST_F(ChallengeList, WinningsStopAtTheLargestBalance) {
