@@ -123,21 +123,29 @@ protected:
         EXPECT_EQ(diamonds(), 1000 - stake);
     }
 
-    /// From the challenge screen through tower selection and the shop into the next slot's level.
+    void Arrive(std::string_view scene) {
+        AwaitScene(scene);
+        AwaitReplies();
+        while (IsShown("Canvas_Tutorial")) Tap("Canvas_Tutorial/ButtonContinue");
+    }
+
+    /// From the challenge screen through the choice of towers and items into the next slot's level.
     void EnterLevel() {
         Tap("PlayMapClone");
         Tap("PopUp_ChallengeInfo/ButtonYes");
-        for (const char* scene : {"03_TowerSelect", "05_AbilityShop"}) {
-            AwaitScene(scene);
-            AwaitReplies();
-            while (IsShown("Canvas_Tutorial")) Tap("Canvas_Tutorial/ButtonContinue");
-            // The shop offers the way on once it has been scrolled through.
-            RunUntil([&] {
-                if (IsShown("ButtonMore")) Click("ButtonMore");
-                return IsShown("ButtonNext");
-            });
-            Tap("ButtonNext");
+        Arrive("03_TowerSelect");
+        Click(PointOn(*Find("Towers/Content").GetChild(0)));
+        Tap("ButtonNext");
+
+        Arrive("05_AbilityShop");
+        for (int page = 0; page < 5 && IsShown("ButtonMore"); ++page) {
+            Tap("ButtonMore");
+            TestApp::Run(1.5);
         }
+        Tap("ButtonNext");
+        Arrive("04_SupportSelect");
+        Tap("ButtonNext");
+        Tap("NonSelected/ButtonPlay");
         AwaitScene("Winter_1");
     }
 

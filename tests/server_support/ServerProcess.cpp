@@ -23,7 +23,8 @@ void ServerProcess::Kill() {
 
 void ServerProcess::Restart() {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("kestrix-server");
-    process_.emplace(fmt::format("'{}' --settings '{}/settings.yaml' --db '{}' --port {}", program.string(), folder_.path().string(), databaseFile().string(), port_));
+    process_.emplace(fmt::format("'{}' --settings '{}/settings.yaml' --db '{}' --port {}", program.string(),
+                                 folder_.path().string(), databaseFile().string(), port_));
     const std::string greeting = process_->ReadLine();
     if (!greeting.starts_with("Listening")) throw std::runtime_error("the server did not start: " + greeting);
     port_ = std::stoi(greeting.substr(greeting.rfind(':') + 1));
