@@ -1,26 +1,37 @@
 #include "playtest/Defence.h"
 
 namespace Garvek {
+namespace {
+
+/// The length of lane in the weapon's range, with slow stretches counting for more.
+float Exposure(const Weapon& weapon, const Lane& lane, const std::vector<float>& paces) {
+    float exposure = 0;
+    for (std::size_t i = 0; weapon.Reaches(lane) && i < lane.points.size(); ++i)
+        if (weapon.Covers(lane.points[i])) exposure += Lane::spacing / paces[i];
+    return exposure;
+}
+
+}  // namespace
 
 Defence::Defence(const Forecast& forecast, std::vector<Weapon> weapons)
     : forecast_(&forecast), weapons_(std::move(weapons)), damage_(forecast.threats.size()) {
-    for (const Lane& lane : forecast.lanes) {
-        std::vector<float>& paces = paces_.emplace_back(lane.points.size(), 1.f);
-        for (const Weapon& weapon : weapons_)
-            for (std::size_t i = 0; weapon.pace < 1 && weapon.Reaches(lane) && i < paces.size(); ++i)
-                if (weapon.Covers(lane.points[i])) paces[i] = std::min(paces[i], weapon.pace);
-    }
+    for (const Lane& lane : forecast.lanes) paces_.push_back(PacesOn(lane));
     for (const Weapon& weapon : weapons_) AddFire(weapon, damage_);
 }
 
+std::vector<float> Defence::PacesOn(const Lane& lane) const {
+    std::vector paces(lane.points.size(), 1.f);
+    for (const Weapon& weapon : weapons_)
+        for (std::size_t i = 0; weapon.Slows(lane) && i < paces.size(); ++i)
+            if (weapon.Covers(lane.points[i])) paces[i] = std::min(paces[i], weapon.pace);
+    return paces;
+}
+
 void Defence::AddFire(const Weapon& weapon, std::vector<float>& damage) const {
-    for (std::size_t l = 0; l < paces_.size(); ++l) {
-        const Lane& lane = forecast_->lanes[l];
-        float exposure = 0;
-        for (std::size_t i = 0; weapon.Reaches(lane) && i < lane.points.size(); ++i)
-            if (weapon.Covers(lane.points[i])) exposure += Lane::spacing / paces_[l][i];
+    for (std::size_t lane = 0; lane < paces_.size(); ++lane) {
+        const float exposure = Exposure(weapon, forecast_->lanes[lane], paces_[lane]);
         for (std::size_t t = 0; exposure > 0 && t < damage.size(); ++t)
-            if (const auto& threat = forecast_->threats[t]; threat.lane == l)
+            if (const auto& threat = forecast_->threats[t]; threat.lane == lane)
                 damage[t] += weapon.DamageTo(threat, exposure);
     }
 }
@@ -53,19 +64,12 @@ Defence Defence::Replacing(std::size_t index, const Weapon& weapon) const {
     return {*forecast_, std::move(weapons)};
 }
 
-float Defence::FireOn(const Lane& lane) const {
-    float fire = 0;
+float Defence::DamageOn(const Lane& lane, const Forecast::Threat& threat) const {
+    const std::vector<float> paces = PacesOn(lane);
+    float damage = 0;
     for (const Weapon& weapon : weapons_)
-        for (const Vec2 point : lane.points)
-            if (weapon.Reaches(lane) && weapon.Covers(point)) fire += weapon.damage / weapon.cooldown;
-    return fire;
-}
-
-float Defence::FireLeftOn(const Lane& rest) const {
-    float most = 0;
-    for (const Lane& lane : forecast_->lanes)
-        if (lane.flying == rest.flying) most = std::max(most, FireOn(lane));
-    return most > 0 ? FireOn(rest) / most : 0;
+        if (const float exposure = Exposure(weapon, lane, paces); exposure > 0) damage += weapon.DamageTo(threat, exposure);
+    return damage;
 }
 
 }  // namespace Garvek

@@ -11,8 +11,6 @@ class Defence {
 public:
     Defence(const Forecast& forecast, std::vector<Weapon> weapons);
 
-    const std::vector<Weapon>& weapons() const { return weapons_; }
-
     /// Falls as the towers get the better of the threats, and is ruled by those that they are weakest against.
     /// `stretch` is a factor on the time that walkers spend under fire.
     float Risk(float stretch = 1) const { return RiskOf(damage_, stretch); }
@@ -22,13 +20,13 @@ public:
     Defence With(const Weapon& weapon) const;
     Defence Replacing(std::size_t index, const Weapon& weapon) const;
 
-    /// The share of the towers' fire that a creep still faces on `rest`, the last part of a lane.
-    float FireLeftOn(const Lane& rest) const;
+    /// To one creep of the threat, on a lane that need not be of the forecast.
+    float DamageOn(const Lane& lane, const Forecast::Threat& threat) const;
 
 private:
     void AddFire(const Weapon& weapon, std::vector<float>& damage) const;
     float RiskOf(const std::vector<float>& damage, float stretch) const;
-    float FireOn(const Lane& lane) const;
+    std::vector<float> PacesOn(const Lane& lane) const;
 
     const Forecast* forecast_;
     std::vector<Weapon> weapons_;

@@ -49,7 +49,7 @@ private:
         const auto starts = group.path ? std::vector{group.path} : SpawnManager::instance->pathList;
         const float livesAtStake = static_cast<float>(group.spawnCount * creep.lifeLostOnDestination);
         for (Path* start : starts)
-            forecast_.threats.push_back({.lane = LaneFrom(*start, creep.flying),
+            forecast_.threats.push_back({.lane = IndexOf(Lane::From(*start, creep)),
                                          .health = HealthOf(group, waveIdx),
                                          .speed = group.speed > 0 ? group.speed : stats.speed,
                                          .dodge = stats.dodge,
@@ -59,14 +59,14 @@ private:
                                          .weight = weight * livesAtStake / static_cast<float>(starts.size())});
     }
 
-    std::size_t LaneFrom(Path& start, bool flying) {
-        const auto [entry, isNew] = lanes_.try_emplace({&start, flying}, forecast_.lanes.size());
-        if (isNew) forecast_.lanes.push_back(Lane::From(start, flying));
-        return entry->second;
+    std::size_t IndexOf(Lane lane) {
+        std::vector<Lane>& lanes = forecast_.lanes;
+        const std::size_t index = std::ranges::find(lanes, lane) - lanes.begin();
+        if (index == lanes.size()) lanes.push_back(std::move(lane));
+        return index;
     }
 
     Forecast forecast_;
-    std::map<std::pair<Path*, bool>, std::size_t> lanes_;
 };
 
 }  // namespace

@@ -9,7 +9,7 @@ namespace {
 
 constexpr float aimingSeconds = 0.5f;
 /// An item is kept until it would do this much, in lives' worth of creeps.
-constexpr float leastWorth = 1.5f;
+constexpr float leastWorth = 1.5f, leastWorthInLastWave = 0.3f;
 
 /// A creep that has more health left than the towers have fire left for it.
 struct Breaker {
@@ -19,13 +19,27 @@ struct Breaker {
     Vec2 PlaceIn(float seconds) const { return ahead.PointAt(creep->IsStunned() ? 0 : creep->GetSpeed() * seconds); }
 };
 
+Forecast::Threat AsThreat(const UnitCreep& creep) {
+    constexpr float neighbourhood = 3;
+    const float speed = creep.statsList[0].speed;
+    const auto crowd = SpawnManager::GetUnitsWithinRange(&creep, neighbourhood).size();
+    return {.health = creep.GetFullHP(),
+            .speed = speed,
+            .dodge = creep.GetDodge(),
+            .armour = creep.GetArmorType(),
+            .crowd = static_cast<float>(std::max<std::size_t>(crowd, 1)),
+            .seconds = 2 * neighbourhood / speed};
+}
+
+// The estimate is rough, so a creep that the towers have yet to meet is given the benefit of the doubt.
 std::vector<Breaker> FindBreakers(const Defence& defence) {
     std::vector<Breaker> breakers;
     for (Unit* unit : SpawnManager::GetActiveUnitList()) {
-        Lane ahead = Lane::AheadOf(*unit->GetCreep());
-        const float fireLeft = ahead.length() < 4 ? 0 : defence.FireLeftOn(ahead);
-        if (fireLeft < 0.4f && fireLeft < unit->GetHPRatio() - 0.1f && (unit->GetHPRatio() < 1 || ahead.length() < 8))
-            breakers.push_back({unit->GetCreep(), std::move(ahead)});
+        const UnitCreep& creep = *unit->GetCreep();
+        Lane ahead = Lane::AheadOf(creep);
+        const bool met = creep.GetHPRatio() < 0.9f || ahead.length() < 8;
+        if (met && (ahead.length() < 3 || defence.DamageOn(ahead, AsThreat(creep)) < 0.8f * (creep.hp + creep.sh)))
+            breakers.push_back({&creep, std::move(ahead)});
     }
     return breakers;
 }
@@ -47,7 +61,7 @@ std::optional<ItemUse> ChooseItem(const Defence& defence) {
 
     const std::vector<Breaker> breakers = FindBreakers(defence);
     std::optional<ItemUse> best;
-    float bestWorth = leastWorth;
+    float bestWorth = SpawnManager::OnFinalWave() ? leastWorthInLastWave : leastWorth;
     for (int idx = 0; idx < std::ssize(items); ++idx) {
         const Ability& item = *items[idx];
         if (!isReady(&item)) continue;

@@ -1,5 +1,6 @@
 #include "playtest/Lane.h"
 
+#include "combat/databases/Effect_DB.h"
 #include "combat/units/UnitCreep.h"
 #include "level/paths/AStar.h"
 #include "level/paths/Path.h"
@@ -14,8 +15,9 @@ void AddCorners(std::vector<Vec3>& corners, Path* path, int section, bool flying
             std::ranges::copy(path->GetWP(section, bypass), std::back_inserter(corners));
 }
 
-Lane Through(const std::vector<Vec3>& corners, bool flying) {
-    Lane lane{{FromAbove(corners.front())}, flying};
+Lane Through(const std::vector<Vec3>& corners, const UnitCreep& kind) {
+    const auto stuns = [](int id) { return Effect_DB::GetPrefab(id)->stun; };
+    Lane lane{{FromAbove(corners.front())}, kind.flying, std::ranges::any_of(kind.effectImmunityList, stuns)};
     float along = Lane::spacing;
     for (std::size_t i = 1; i < corners.size(); ++i) {
         const Vec2 from = FromAbove(corners[i - 1]), to = FromAbove(corners[i]);
@@ -28,17 +30,17 @@ Lane Through(const std::vector<Vec3>& corners, bool flying) {
 
 }  // namespace
 
-Lane Lane::From(Path& start, bool flying) {
+Lane Lane::From(Path& start, const UnitCreep& kind) {
     std::vector corners{start.GetSpawnPoint()};
-    AddCorners(corners, &start, 0, flying);
-    return Through(corners, flying);
+    AddCorners(corners, &start, 0, kind.flying);
+    return Through(corners, kind);
 }
 
 Lane Lane::AheadOf(const UnitCreep& creep) {
     std::vector corners{creep.GetPos()};
     for (int i = std::max(creep.subWpIdx, 0); i < std::ssize(creep.subPath); ++i) corners.push_back(creep.subPath[i]);
     AddCorners(corners, creep.path, creep.wpIdx + 1, creep.flying);
-    return Through(corners, creep.flying);
+    return Through(corners, creep);
 }
 
 Vec2 Lane::PointAt(float distance) const {

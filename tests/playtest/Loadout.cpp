@@ -3,13 +3,12 @@
 #include <fmt/ranges.h>
 
 #include "combat/databases/Tower_DB.h"
+#include "frontend/selection/TowerSelectController.h"
 #include "level/navigation/LevelNameMapping.h"
 #include "level/state/SavedKey.h"
 
 namespace Garvek {
 namespace {
-
-constexpr std::array unlockLevels{0, 0, 0, 0, 6, 8, 10, 11, 13, 14, 15};  ///< in the order of the database
 
 std::string UnitNameOf(const std::string& name) {
     for (const UnitTower* tower : Tower_DB::GetList())
@@ -23,7 +22,7 @@ Loadout Loadout::For(int difficulty) {
     if (difficulty == 0) return {};
     return {.towers = {},
             .slots = 6,
-            .items = {{"nuke", itemsOfAKind}, {"skyhawk", itemsOfAKind}, {"powerup", itemsOfAKind}},
+            .items = {{"nuke", itemsOfAKind}, {"skyhawk", itemsOfAKind}, {"powerup", itemsOfAKind}, {"thunder", itemsOfAKind}},
             .buysPerks = true};
 }
 
@@ -31,8 +30,10 @@ std::vector<UnitTower*> Loadout::UnlockedAt(const std::string& scene) {
     const int level = LevelNameMapping::LevelOf(scene).value_or(0);
     const int levelsWon = level > 0 ? level - 1 : LevelNameMapping::levelCount;
     std::vector<UnitTower*> unlocked;
-    for (std::size_t i = 0; i < unlockLevels.size(); ++i)
-        if (unlockLevels[i] <= levelsWon) unlocked.push_back(Tower_DB::GetList()[i]);
+    const std::map<std::string, int> unlockLevels = TowerSelectController().towersLockedLevel;
+    for (UnitTower* tower : Tower_DB::GetList())
+        if (unlockLevels.contains(tower->unitName) && unlockLevels.at(tower->unitName) <= levelsWon)
+            unlocked.push_back(tower);
     return unlocked;
 }
 

@@ -43,6 +43,7 @@ Weapon::Weapon(const UnitTower& tower, int level, Vec3 position) : place(FromAbo
     for (const int id : stats.effectOnHitIDList) {
         const Effect& effect = *Effect_DB::GetPrefab(id);
         if (effect.stun) {
+            stuns = true;
             pace *= std::max(1 - effect.duration / cooldown, 0.2f);
         } else if (effect.IsMultiplier()) {
             pace *= std::pow(effect.stats.speed, slowYield);

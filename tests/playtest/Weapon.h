@@ -19,10 +19,12 @@ struct Weapon {
     int damageType = 0;
     float burnRate = 0, burnSeconds = 0;
     float pace = 1;  ///< the share of their speed that creeps keep in its range
+    bool stuns = false;
 
     Weapon(const UnitTower& tower, int level, Vec3 position);
 
     bool Reaches(const Lane& lane) const { return lane.flying ? hitsAir : hitsGround; }
+    bool Slows(const Lane& lane) const { return pace < 1 && Reaches(lane) && !(stuns && lane.stunProof); }
     bool Covers(Vec2 point) const {
         const Vec2 way = point - place;
         const float squared = glm::dot(way, way);

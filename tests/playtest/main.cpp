@@ -21,7 +21,7 @@ Plays a level through the pointer, or opens any other scene, and ends with one l
   --toughness P    give the creeps that many percent of their health
   --towers A,B     take these towers, such as Gatling,Glue; otherwise it picks from those unlocked by then
   --items A,B      take five of each, such as nuke,iceball, or none
-  --perks yes|no   above recruit it buys perks and has six slots and three kinds of item
+  --perks yes|no   above recruit it buys perks and has six slots and four kinds of item
   --waves N        how long to hold out in an endless level
   --shots DIR      write pictures there
   --size WxH
