@@ -41,7 +41,8 @@ float Defence::RiskOf(const std::vector<float>& damage, float stretch) const {
     for (std::size_t t = 0; t < damage.size(); ++t) {
         const Forecast::Threat& threat = forecast_->threats[t];
         const float margin = damage[t] * (forecast_->lanes[threat.lane].flying ? 1 : stretch) / threat.health;
-        risk += threat.weight / ((margin + 0.5f) * (margin + 0.5f));
+        const float squared = (margin + 0.5f) * (margin + 0.5f);
+        risk += threat.weight / (squared * squared);
     }
     return risk;
 }
@@ -68,7 +69,8 @@ float Defence::DamageOn(const Lane& lane, const Forecast::Threat& threat) const 
     const std::vector<float> paces = PacesOn(lane);
     float damage = 0;
     for (const Weapon& weapon : weapons_)
-        if (const float exposure = Exposure(weapon, lane, paces); exposure > 0) damage += weapon.DamageTo(threat, exposure);
+        if (const float exposure = Exposure(weapon, lane, paces); exposure > 0)
+            damage += weapon.DamageTo(threat, exposure);
     return damage;
 }
 

@@ -47,7 +47,9 @@ private:
         const UnitCreep& creep = *group.prefab;
         const Stats& stats = creep.statsList[0];
         const auto starts = group.path ? std::vector{group.path} : SpawnManager::instance->pathList;
-        const float livesAtStake = static_cast<float>(group.spawnCount * creep.lifeLostOnDestination);
+        // When a crowd gets through, it is only its last few that do.
+        const float stake =
+            std::sqrt(static_cast<float>(group.spawnCount)) * static_cast<float>(creep.lifeLostOnDestination);
         for (Path* start : starts)
             forecast_.threats.push_back({.lane = IndexOf(Lane::From(*start, creep)),
                                          .health = HealthOf(group, waveIdx),
@@ -56,7 +58,7 @@ private:
                                          .armour = stats.armorType,
                                          .crowd = CrowdAround(group, wave),
                                          .seconds = Duration(group),
-                                         .weight = weight * livesAtStake / static_cast<float>(starts.size())});
+                                         .weight = weight * stake / static_cast<float>(starts.size())});
     }
 
     std::size_t IndexOf(Lane lane) {

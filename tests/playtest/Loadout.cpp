@@ -22,7 +22,10 @@ Loadout Loadout::For(int difficulty) {
     if (difficulty == 0) return {};
     return {.towers = {},
             .slots = 6,
-            .items = {{"nuke", itemsOfAKind}, {"skyhawk", itemsOfAKind}, {"powerup", itemsOfAKind}, {"thunder", itemsOfAKind}},
+            .items = {{"nuke", itemsOfAKind},
+                      {"skyhawk", itemsOfAKind},
+                      {"powerup", itemsOfAKind},
+                      {"thunder", itemsOfAKind}},
             .buysPerks = true};
 }
 

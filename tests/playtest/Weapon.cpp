@@ -15,6 +15,8 @@ constexpr float burnYield = 0.5f;
 constexpr float splashYield = 0.6f;
 /// A slow does more than its number says: it lasts beyond the range, and bunches creeps up for splashes.
 constexpr float slowYield = 1.4f;
+/// A pulse spreads its damage, where a turret finishes off the creep that is furthest on.
+constexpr float pulseYield = 0.7f;
 
 Vec2 Heading(float degrees) { return {std::sin(degrees * radiansPerDegree), std::cos(degrees * radiansPerDegree)}; }
 
@@ -74,7 +76,7 @@ float Weapon::DamageTo(const Forecast::Threat& threat, float exposure) const {
     const float inRange = threat.crowd * seconds / (threat.seconds + seconds);
     const float perCell = (threat.crowd - 1) / (threat.seconds * threat.speed + 1);
     const float struck = 1 + std::min(2 * splash * splashYield * perCell, inRange);
-    const float attention = pulses ? 1 : struck / std::sqrt(1 + inRange * inRange);
+    const float attention = pulses ? pulseYield : struck / std::sqrt(1 + inRange * inRange);
 
     const float blow = damage * DamageTable::GetModifier(threat.armour, damageType);
     const float withoutOverkill = blow * threat.health / (threat.health + blow / 2);
