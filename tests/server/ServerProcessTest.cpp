@@ -7,6 +7,7 @@
 
 #include "server_support/HttpConnection.h"
 #include "server_support/Requests.h"
+#include "support/ProjectFolder.h"
 
 namespace Backend {
 namespace {
@@ -76,6 +77,20 @@ TEST(ServerProcess, NoLongIdReachesTheDisk) {
     for (const char* suffix : {"", "-wal"}) stored << std::ifstream(server.databaseFile().string() + suffix).rdbuf();
     EXPECT_NE(stored.str().find(uid), std::string::npos);
     EXPECT_EQ(stored.str().find(ann.uid), std::string::npos);
+}
+
+TEST(ServerProcess, EveryListedClipCanBeFetched) {
+    ServerProcess server;
+    HttpConnection connection(server.port());
+    const auto videos = FromJsonArray<RootVideo>(connection.Call(Get("videos/all")).value().body).videos;
+    ASSERT_FALSE(videos.empty());
+    for (const Video& video : videos) {
+        const std::string& url = video.videoUrl;
+        ASSERT_TRUE(url.starts_with(server.url())) << url;
+        const auto file = Engine::ProjectFolder() / "content/video" / std::filesystem::path(url).filename();
+        const Reply reply = connection.Call({"GET", url.substr(url.find("/api"))}).value();
+        EXPECT_EQ(reply.body.size(), std::filesystem::file_size(file)) << url;
+    }
 }
 
 TEST(ServerProcess, OutlivesOversizedAndAbandonedRequests) {
