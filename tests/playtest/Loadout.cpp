@@ -20,7 +20,7 @@ std::string UnitNameOf(const std::string& name) {
 
 Loadout Loadout::For(int difficulty) {
     if (difficulty == 0) return {};
-    return {.towers = {},
+    return {
             .slots = 6,
             .items = {{"nuke", itemsOfAKind},
                       {"skyhawk", itemsOfAKind},

@@ -14,9 +14,9 @@ class UnitTower;
 struct Loadout {
     static constexpr int itemsOfAKind = 5;
 
-    std::vector<std::string> towers;  ///< template names, such as "Gatling"; when empty, it picks them by itself
+    std::vector<std::string> towers{};  ///< template names, such as "Gatling"; when empty, it picks them by itself
     std::size_t slots = 3;
-    std::map<std::string, int> items;  ///< by stock key
+    std::map<std::string, int> items{};  ///< by stock key
     bool buysPerks = false;
 
     /// On recruit only what everyone has; above, also the slots, items and perks that a player can buy.

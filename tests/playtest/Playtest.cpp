@@ -27,6 +27,11 @@ void ToughenCreeps(float factor) {
 
 }  // namespace
 
+std::string Playtest::Result::favouriteTower() const {
+    const auto most = std::ranges::max_element(spending, {}, [](const auto& entry) { return entry.second; });
+    return most == spending.end() ? "" : most->first;
+}
+
 std::string Playtest::Result::ToJson() const {
     return nlohmann::ordered_json{{"scene", scene},          {"won", won},           {"life", life},
                                   {"lifeCap", lifeCap},      {"waves", waves},       {"seconds", RoundToInt(seconds)},

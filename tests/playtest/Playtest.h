@@ -22,6 +22,7 @@ public:
         float toughness = 1;  ///< a factor on the creeps of the listed waves, to measure how much slack a level leaves
         int endlessWaves = 15;          ///< holding out for that many counts as winning an endless level
         std::filesystem::path shots{};  ///< the folder for pictures, if any; taking them does not change the game
+        /// Long frames save time, and the rules still run in their fixed steps.
         TestApp::Options app{.frameSeconds = 0.1, .files = {}};
     };
 
@@ -37,6 +38,8 @@ public:
         int coins = 0, itemsUsed = 0, fumbles = 0;
 
         float lifeShare() const { return won ? static_cast<float>(life) / static_cast<float>(lifeCap) : 0; }
+        /// The kind that the most coins went into; empty when none did.
+        std::string favouriteTower() const;
         std::string ToJson() const;
     };
 
