@@ -48,7 +48,8 @@ void ExpectCleanWin(const Playtest::Result& result) {
 }
 
 bool HasUpgraded() {
-    return std::ranges::any_of(TowerManager::GetActiveTowerList(), [](const UnitTower* tower) { return tower->level > 0; });
+    return std::ranges::any_of(TowerManager::GetActiveTowerList(),
+                               [](const UnitTower* tower) { return tower->level > 0; });
 }
 
 TEST(TestPlayer, APlayOnAfterADefeatReplaysTheWaveAndTheLevelEndsAgain) {
@@ -90,7 +91,7 @@ waves: [8 Grunt, "8 Runner, 4 Flyer", 12 Armoured every 0.2 hp 6 speed 1.2]
     for (const char* mode : {
              "interface: {with: {buildMode: DragNDrop}}",
              "interface: {with: {buildMode: DragNDrop, touchMode: true}}",
-"interface: {with: {perkLayout: Tree}}\nrules: {PerkManager: {unavailablePrefabIDList: []}}",
+             "interface: {with: {perkLayout: Tree}}\nrules: {PerkManager: {unavailablePrefabIDList: []}}",
              "interface: {with: {buildMode: PointNBuild, targetMode: SelectNDeploy}}",
              "interface: {with: {buildMode: PointNBuild, ring: true}}",
              "interface: {with: {buildMode: PointNBuild, ring: true, touchMode: true, targetMode: SelectNDeploy}}",
@@ -115,7 +116,8 @@ TEST(TestPlayer, GetsThroughEveryKindOfCountdownWithoutCallingWavesEarly) {
         const Playtest::Result result = Playtest("Trial", Trial(std::string(bend) + R"(
 pace: {gap: 40}
 waves: [3 Grunt, 3 Grunt, 3 Grunt]
-)" + rules)).Play();
+)" + rules))
+                                            .Play();
         ExpectCleanWin(result);
         EXPECT_EQ(result.waves, 3);
         return result.seconds;
@@ -153,14 +155,16 @@ map: |
   ..................
 routes: {Main: S B}
 waves: [4 Grunt]
-)", {.towers = {"Flame"}}));
+)",
+                                     {.towers = {"Flame"}}));
     const Playtest::Result result = playtest.Play();
     EXPECT_EQ(result.life, result.lifeCap);
     EXPECT_NEAR(TowerManager::GetActiveTowerList().at(0)->targetingDir, 180, 65);
 }
 
 TEST(TestPlayer, AnswersFlyersAndArmour) {
-    for (const auto& [waves, answer] : {std::pair{"8 Flyer every 3 hp 5", "Missile"}, {"8 Armoured every 3 hp 2", "Laser"}}) {
+    for (const auto& [waves, answer] :
+         {std::pair{"8 Flyer every 3 hp 5", "Missile"}, {"8 Armoured every 3 hp 2", "Laser"}}) {
         const Loadout loadout{.towers = {"Gatling", "Missile", "Laser"}};
         const auto result = Playtest("Trial", Trial(fmt::format("{}waves: [{}]", bend, waves), loadout)).Play();
         EXPECT_EQ(result.favouriteTower(), answer) << result.ToJson();

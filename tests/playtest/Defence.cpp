@@ -44,7 +44,8 @@ float Defence::RiskOf(const std::vector<float>& damage, float stretch) const {
         const float squared = (margin + 0.5f) * (margin + 0.5f);
         risk += threat.weight / (squared * squared);
     }
-    return risk;
+    // Back on the scale of damage, or the first cheap tower would always seem to do the most for its price.
+    return risk > 0 ? -std::pow(risk, -0.25f) : 0;
 }
 
 float Defence::RiskWithFireOf(const Weapon& weapon) const {

@@ -20,8 +20,7 @@ std::string UnitNameOf(const std::string& name) {
 
 Loadout Loadout::For(int difficulty) {
     if (difficulty == 0) return {};
-    return {
-            .slots = 6,
+    return {.slots = 6,
             .items = {{"nuke", itemsOfAKind},
                       {"skyhawk", itemsOfAKind},
                       {"powerup", itemsOfAKind},
