@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "level/navigation/Menu.h"
+#include "level/state/SavedKey.h"
 #include "level/utilities/UI.h"
 
 namespace Garvek {
@@ -50,7 +51,11 @@ void Demo_Menu::OnExitButton(SceneObject&) {
 
 void Demo_Menu::OnButton(SceneObject& butObj, int) {
     const int index = GetButtonIndex(butObj);
-    if (index < std::ssize(levelInfoList)) Menu::Load(levelInfoList[index].lvlName);
+    if (index >= std::ssize(levelInfoList)) return;
+    // Or the level's end would show the title of the campaign level that was played last.
+    if (const Label* caption = butObj.GetComponentInChildren<Label>())
+        Saved().SetString(SavedKey::textLevelName, caption->text());
+    Menu::Load(levelInfoList[index].lvlName);
 }
 
 int Demo_Menu::GetButtonIndex(const SceneObject& butObj) const { return UI::GetItemIndex(&butObj, buttonList); }

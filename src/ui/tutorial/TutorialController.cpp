@@ -21,6 +21,7 @@
 #include "ui/bars/UIBuildButton.h"
 #include "ui/items/NamedWidgets.h"
 #include "ui/overlays/OverlayPoint.h"
+#include "ui/towers/UITowerSelect.h"
 
 namespace Garvek {
 namespace {
@@ -134,7 +135,15 @@ void TutorialController::onDoneSpawningWave(const Wave& wave) {
 void TutorialController::Refresh() {
     if (!uibb) return;
     DeactivateButtons();
+    Advise("");
     NextActiveElement();
+}
+
+void TutorialController::Advise(std::string_view topic) {
+    if (const SceneObject* advice = object().FindChild("Advice"))
+        for (SceneObject* each : advice->ChildrenSnapshot())
+            each->SetActive(each->name == fmt::format("Advice{}", topic));
+    SetShown(object().FindChild("SpawnArrow"), topic == "Spawn");
 }
 
 void TutorialController::DeactivateButtons() {
@@ -153,6 +162,8 @@ void TutorialController::DeactivateButtons() {
 }
 
 void TutorialController::NextActiveElement() {
+    // Only the first wave waits to be called.
+    if (waveIdx == 0 && plan.Outstanding(BUILD_TOWER, waveIdx).empty()) return Advise("Spawn");
     switch (plan.NextType()) {
         case BUILD_TOWER: return OfferBuild();
         case UPGRADE_TOWER: return OfferUpgrade();
@@ -167,7 +178,7 @@ void TutorialController::OfferBuild() {
         if (tower == towers.end()) continue;
         ActivateBuildPlatform(plan.BuildsDone() + 1);
         guide_ = StartRoutine(GuideBuild(static_cast<int>(tower - towers.begin())));
-        return;
+        return Advise("Build");
     }
 }
 
@@ -177,7 +188,10 @@ void TutorialController::OfferUpgrade() {
     for (UnitTower* tower : TowerManager::GetActiveTowerList()) {
         if (MapId(*tower) != towerNodeIDMapping[steps[0]->tower]) continue;
         towerArrowTower = tower;
-        return ShowTowerArrow();
+        // A panel that is open already has had its upgrade button hidden.
+        const UITowerSelect* panel = UITowerSelect::instance;
+        panel && panel->showing && panel->sTower == tower ? OnShowUgradeWindow(tower) : ShowTowerArrow();
+        return Advise("Upgrade");
     }
 }
 
@@ -187,7 +201,7 @@ void TutorialController::OfferAbility() {
     for (int i = 0; i < std::ssize(uiab->abilityButtons); ++i) {
         if (AbilityManager::GetAbility(i)->name != steps[0]->name) continue;
         guide_ = StartRoutine(GuideAbility(i));
-        return;
+        return Advise("Ability");
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "level/Prelude.h"
@@ -48,6 +49,8 @@ public:
 private:
     Routine Begin();
     void Refresh();
+    /// Shows the commander's advice on that topic, and hides any other.
+    void Advise(std::string_view topic);
     void DeactivateButtons();
     void NextActiveElement();
     void OfferBuild();

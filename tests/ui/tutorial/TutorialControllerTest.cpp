@@ -81,6 +81,17 @@ TEST_F(Tutorial, OnlyTheNextStepCanBeTaken) {
     EXPECT_EQ(TowerManager::GetActiveTowerList()[0]->level, 1);
 }
 
+TEST_F(Tutorial, AnUpgradeThatFallsDueAppearsInThePanelThatIsOpen) {
+    Begin();
+    Build(gatlingButton, 1, -3);
+    Build(plasmaButton, 2, -3);
+    Tap(At(1, -3));
+    EXPECT_FALSE(IsShown("UpgradeButtonList"));
+    CallWave(3);
+    EXPECT_TRUE(IsShown("UpgradeButtonList"));
+    EXPECT_FALSE(IsShown("TowerArrow"));
+}
+
 TEST_F(Tutorial, TheHandTravelsFromTheButtonToThePlatformAgainAndAgain) {
     Begin();
     const auto handIsNear = [&](Vec2 point, float reach) {
