@@ -2,7 +2,7 @@
 
 #include "combat/databases/Ability_DB.h"
 #include "engine/core/Text.h"
-#include "online/ScreenParts.h"
+#include "ui/items/ScreenParts.h"
 
 namespace Garvek::SupportItems {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "online/ScreenParts.h"
+#include "ui/items/ScreenParts.h"
 
 namespace Garvek {
 

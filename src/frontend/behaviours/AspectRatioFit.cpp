@@ -1,16 +1,12 @@
 #include "frontend/behaviours/AspectRatioFit.h"
 
-#include "engine/platform/Input.h"
 #include "engine/render/Camera.h"
+#include "ui/cameras/CameraZoom.h"
 
 namespace Garvek {
 
 void AspectRatioFit::OnStart() {
-    Camera* camera = Camera::Main();
-    if (!camera || !rink) return;
-    const Vec2 screen(Screen::Width(), Screen::Height());
-    const bool largeTablet = screen == Vec2(2732, 2048);
-    camera->orthographicSize = largeTablet ? 8.34f : rink->WorldSize().x * screen.y / screen.x * 0.5f;
+    if (Camera* camera = Camera::Main(); camera && rink) camera->orthographicSize = CameraZoom::SizeToFit(*rink);
 }
 
 }  // namespace Garvek

@@ -3,8 +3,9 @@
 namespace Garvek {
 
 void OscillateMove::Describe(Fields<OscillateMove>& fields) {
-    fields.Add("axis", &OscillateMove::axis).Add("speed", &OscillateMove::speed);
-    fields.Add("magnitude", &OscillateMove::magnitude);
+    fields.Add("axis", &OscillateMove::axis)
+        .Add("speed", &OscillateMove::speed)
+        .Add("magnitude", &OscillateMove::magnitude);
 }
 
 void OscillateMove::OnFrame() {

@@ -5,8 +5,10 @@
 namespace Garvek {
 
 void OscillateRotate::Describe(Fields<OscillateRotate>& fields) {
-    fields.Add("axis", &OscillateRotate::axis).Add("speed", &OscillateRotate::speed);
-    fields.Add("rotateDuration", &OscillateRotate::rotateDuration).Add("cooldown", &OscillateRotate::cooldown);
+    fields.Add("axis", &OscillateRotate::axis)
+        .Add("speed", &OscillateRotate::speed)
+        .Add("rotateDuration", &OscillateRotate::rotateDuration)
+        .Add("cooldown", &OscillateRotate::cooldown);
 }
 
 void OscillateRotate::OnStart() {

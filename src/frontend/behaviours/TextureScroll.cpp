@@ -13,8 +13,8 @@ void Advance(float& offset, float speed) {
 }  // namespace
 
 void TextureScroll::Describe(Fields<TextureScroll>& fields) {
-    fields.Add("moveTextureSpeedX", &TextureScroll::moveTextureSpeedX);
-    fields.Add("moveTextureSpeedY", &TextureScroll::moveTextureSpeedY);
+    fields.Add("moveTextureSpeedX", &TextureScroll::moveTextureSpeedX)
+        .Add("moveTextureSpeedY", &TextureScroll::moveTextureSpeedY);
 }
 
 void TextureScroll::OnFrame() {

@@ -9,8 +9,10 @@
 namespace Garvek {
 
 void Demo_Menu::Describe(Fields<Demo_Menu>& fields) {
-    fields.Add("buttonList", &Demo_Menu::buttonList).Add("lbTooltip", &Demo_Menu::lbTooltip);
-    fields.Add("imgPreview", &Demo_Menu::imgPreview).Add("previewImgList", &Demo_Menu::previewImgList);
+    fields.Add("buttonList", &Demo_Menu::buttonList)
+        .Add("lbTooltip", &Demo_Menu::lbTooltip)
+        .Add("imgPreview", &Demo_Menu::imgPreview)
+        .Add("previewImgList", &Demo_Menu::previewImgList);
 }
 
 void Demo_Menu::OnStart() {

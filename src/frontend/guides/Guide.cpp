@@ -1,22 +1,17 @@
 #include "frontend/guides/Guide.h"
 
+#include <algorithm>
 #include <ranges>
-
-#include <fmt/format.h>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Text.h"
-#include "engine/platform/Store.h"
 #include "engine/widgets/Button.h"
 
 namespace Garvek::Guide {
 
-constexpr int wantedOfEach = 2;
-
-std::string_view MissingItem(std::string_view keySuffix) {
-    for (const std::string_view item : supportItemNames)
-        if (Saved().GetInt(fmt::format("{}{}", item, keySuffix)) < wantedOfEach) return item;
-    return {};
+std::string_view MissingItem(bool (*lacking)(std::string_view item)) {
+    const auto item = std::ranges::find_if(supportItemNames, lacking);
+    return item != supportItemNames.end() ? *item : "";
 }
 
 void PointAtItem(const SceneObject& boxes, std::string_view item, bool shutOther) {

@@ -10,9 +10,10 @@ namespace Garvek::Guide {
 
 /// The stock keys of the items that the tutorial level uses, in the order in which the player is led to them.
 inline constexpr std::array<std::string_view, 2> supportItemNames{"skyhawk", "fireball"};
+inline constexpr int wantedOfEach = 2;
 
-/// The first of them with fewer than two saved under its name and `keySuffix`; empty when there is none.
-std::string_view MissingItem(std::string_view keySuffix = "");
+/// The first of them that is `lacking`; empty when there is none.
+std::string_view MissingItem(bool (*lacking)(std::string_view item));
 
 /// Points at the box of `item`, if any, and no longer at the other's. Their boxes are the first children of `boxes`.
 /// With `shutOther`, only the box pointed at can be pressed.

@@ -2,11 +2,16 @@
 
 #include "frontend/guides/Guide.h"
 #include "level/state/SavedKey.h"
-#include "online/ScreenParts.h"
+#include "ui/items/ScreenParts.h"
 
 namespace Garvek {
+namespace {
 
 constexpr int cheapestPrice = 7;
+
+bool IsToBuy(std::string_view item) { return Saved().GetInt(item) < Guide::wantedOfEach; }
+
+}  // namespace
 
 void StoreTUTController::OnStart() {
     buttonNext = &ScreenParts::Part("ButtonNext");
@@ -14,7 +19,7 @@ void StoreTUTController::OnStart() {
 }
 
 void StoreTUTController::OnFrame() {
-    const std::string_view target = Guide::MissingItem();
+    const std::string_view target = Guide::MissingItem(IsToBuy);
     Guide::PointAtItem(*supportItemContainer, target, true);
     if (target.empty() || Saved().GetInt(SavedKey::diamond) < cheapestPrice) buttonNext->SetActive(true);
 }

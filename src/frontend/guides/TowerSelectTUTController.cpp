@@ -2,14 +2,13 @@
 
 #include "frontend/guides/Guide.h"
 #include "frontend/selection/Slots.h"
+#include "frontend/selection/TowerSelectController.h"
 
 namespace Garvek {
 
-constexpr int guidedChoices = 3;
-
 void TowerSelectTUTController::Describe(Fields<TowerSelectTUTController>& fields) {
-    using Self = TowerSelectTUTController;
-    fields.Add("towersContainer", &Self::towersContainer).Add("content", &Self::content);
+    fields.Add("towersContainer", &TowerSelectTUTController::towersContainer)
+        .Add("content", &TowerSelectTUTController::content);
 }
 
 void TowerSelectTUTController::OnFrame() {
@@ -17,7 +16,7 @@ void TowerSelectTUTController::OnFrame() {
     for (int index = 0; index < std::min(towersContainer->childCount(), content->childCount()); ++index) {
         const bool isNext = towersContainer->GetChild(index) == nextSlot;
         Guide::SetOpen(*content->GetChild(index), isNext);
-        Guide::SetPointedAt(*content->GetChild(index), isNext && index < guidedChoices);
+        Guide::SetPointedAt(*content->GetChild(index), isNext && index < TowerSelectController::startingSlots);
     }
 }
 

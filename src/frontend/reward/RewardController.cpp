@@ -7,7 +7,7 @@
 #include "frontend/PlayerProfile.h"
 #include "frontend/SupportItems.h"
 #include "level/state/SavedKey.h"
-#include "online/ScreenParts.h"
+#include "ui/items/ScreenParts.h"
 
 namespace Garvek {
 namespace {

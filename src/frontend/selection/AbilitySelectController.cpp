@@ -9,7 +9,7 @@
 #include "level/navigation/GameUtility.h"
 #include "level/navigation/Menu.h"
 #include "level/state/SavedKey.h"
-#include "online/ScreenParts.h"
+#include "ui/items/ScreenParts.h"
 
 namespace Garvek {
 
@@ -44,12 +44,17 @@ void StartLevel() { Menu::Load(Saved().GetString(SavedKey::nextScene)); }
 }  // namespace
 
 void AbilitySelectController::Describe(Fields<AbilitySelectController>& fields) {
-    using Self = AbilitySelectController;
-    fields.Add("Nuke", &Self::Nuke).Add("Fireball", &Self::Fireball).Add("Thunder", &Self::Thunder);
-    fields.Add("Poison", &Self::Poison).Add("IceBall", &Self::IceBall).Add("SkyHawk", &Self::SkyHawk);
-    fields.Add("PowerUp", &Self::PowerUp).Add("abilityContainer", &Self::abilityContainer);
-    fields.Add("activeBoxSelectedAbility", &Self::activeBoxSelectedAbility);
-    fields.Add("activeBoxEmpty", &Self::activeBoxEmpty).Add("abilityInformation", &Self::abilityInformation);
+    fields.Add("Nuke", &AbilitySelectController::Nuke)
+        .Add("Fireball", &AbilitySelectController::Fireball)
+        .Add("Thunder", &AbilitySelectController::Thunder)
+        .Add("Poison", &AbilitySelectController::Poison)
+        .Add("IceBall", &AbilitySelectController::IceBall)
+        .Add("SkyHawk", &AbilitySelectController::SkyHawk)
+        .Add("PowerUp", &AbilitySelectController::PowerUp)
+        .Add("abilityContainer", &AbilitySelectController::abilityContainer)
+        .Add("activeBoxSelectedAbility", &AbilitySelectController::activeBoxSelectedAbility)
+        .Add("activeBoxEmpty", &AbilitySelectController::activeBoxEmpty)
+        .Add("abilityInformation", &AbilitySelectController::abilityInformation);
 }
 
 void AbilitySelectController::OnCreate() {

@@ -5,16 +5,17 @@
 #include "frontend/selection/Progress.h"
 #include "level/navigation/LevelNameMapping.h"
 #include "level/navigation/Menu.h"
-#include "online/ScreenParts.h"
+#include "ui/items/ScreenParts.h"
 
 namespace Garvek {
 
 using namespace ScreenParts;
 
 void DifficultySelectController::Describe(Fields<DifficultySelectController>& fields) {
-    using Self = DifficultySelectController;
-    fields.Add("recruitButton", &Self::recruitButton).Add("soldierButton", &Self::soldierButton);
-    fields.Add("legendButton", &Self::legendButton).Add("insaneButton", &Self::insaneButton);
+    fields.Add("recruitButton", &DifficultySelectController::recruitButton)
+        .Add("soldierButton", &DifficultySelectController::soldierButton)
+        .Add("legendButton", &DifficultySelectController::legendButton)
+        .Add("insaneButton", &DifficultySelectController::insaneButton);
 }
 
 void DifficultySelectController::OnStart() {
@@ -48,8 +49,12 @@ bool DifficultySelectController::CanInsane() {
     return level && IsInsaneOpen(*level);
 }
 
-void DifficultySelectController::SetDefaultDifficulty() {
+void DifficultySelectController::ValidateDifficulty() {
     if (!Saved().HasKey(SavedKey::difficulty) || (Chosen() == Grade::Insane && !CanInsane())) Choose(Grade::Recruit);
+}
+
+void DifficultySelectController::SetDefaultDifficulty() {
+    ValidateDifficulty();
     ButtonOf(Chosen()).GetComponent<Button>()->Select();
 }
 

@@ -20,7 +20,9 @@ public:
     void OnInsaneButton();
 
     static bool CanInsane();
-    /// Falls back to the lowest difficulty where the saved one is not open, and selects its button.
+    /// Saves the lowest difficulty where none is saved, or one that is not open.
+    static void ValidateDifficulty();
+    /// The same, and selects the button of the saved one.
     void SetDefaultDifficulty();
 
 private:

@@ -6,7 +6,8 @@
 #include "frontend/selection/Progress.h"
 #include "level/navigation/LevelNameMapping.h"
 #include "level/navigation/Menu.h"
-#include "online/ScreenParts.h"
+#include "level/utilities/GameObjectTools.h"
+#include "ui/items/ScreenParts.h"
 
 namespace Garvek {
 namespace {
@@ -24,9 +25,11 @@ void SaveChoice(int level, const std::string& scene) {
 }  // namespace
 
 void LevelSelectController::Describe(Fields<LevelSelectController>& fields) {
-    using Self = LevelSelectController;
-    fields.Add("starBronze", &Self::starBronze).Add("starSilver", &Self::starSilver).Add("starGold", &Self::starGold);
-    fields.Add("starInsane", &Self::starInsane).Add("scrollRect", &Self::scrollRect);
+    fields.Add("starBronze", &LevelSelectController::starBronze)
+        .Add("starSilver", &LevelSelectController::starSilver)
+        .Add("starGold", &LevelSelectController::starGold)
+        .Add("starInsane", &LevelSelectController::starInsane)
+        .Add("scrollRect", &LevelSelectController::scrollRect);
 }
 
 void LevelSelectController::OnStart() {
@@ -36,7 +39,7 @@ void LevelSelectController::OnStart() {
     const auto entries = Strip().ChildrenSnapshot();
     for (int i = 0; i < std::ssize(entries) && i <= highest; ++i) Unlock(*entries[i], i + 1, highest);
     ScrollToNewest(highest);
-    GameObjectTools::OnClick("HelpButton", this, [] {
+    SetClick(Part("HelpButton"), *this, [] {
         if (!GameUtility::IsTutorialScene()) ShowHelp("Canvas_Tutorial");
     });
 }

@@ -3,7 +3,7 @@
 #include "engine/platform/Store.h"
 #include "level/navigation/GameUtility.h"
 #include "level/state/SavedKey.h"
-#include "level/utilities/GameObjectTools.h"
+#include "ui/items/ScreenParts.h"
 
 namespace Garvek {
 
@@ -12,8 +12,8 @@ inline bool IsInsaneOpen(int level) { return GameUtility::GetBestStars(level, 2)
 
 /// Shows the player's experience and stars at the top of a selection screen.
 inline void ShowProgressHeader() {
-    GameObjectTools::ShowNumber("ScoreBox", Saved().GetInt(SavedKey::score));
-    GameObjectTools::ShowNumber("TopStarBox", GameUtility::GetStarsTotal());
+    ScreenParts::SetNumber(ScreenParts::Part("ScoreBox"), Saved().GetInt(SavedKey::score));
+    ScreenParts::SetNumber(ScreenParts::Part("TopStarBox"), GameUtility::GetStarsTotal());
 }
 
 }  // namespace Garvek

@@ -1,6 +1,6 @@
 #include "frontend/selection/Slots.h"
 
-#include "online/ScreenParts.h"
+#include "ui/items/ScreenParts.h"
 
 namespace Garvek::Slots {
 

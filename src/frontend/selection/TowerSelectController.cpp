@@ -14,8 +14,8 @@
 #include "level/navigation/Menu.h"
 #include "level/state/GameControl.h"
 #include "level/state/SavedKey.h"
-#include "online/ScreenParts.h"
 #include "online/challenges/ChallengeContainer.h"
+#include "ui/items/ScreenParts.h"
 
 namespace Garvek {
 
@@ -37,8 +37,6 @@ constexpr std::pair<const char*, int> unlockLevels[] = {
     {"EMP Tower", 15},
 };
 
-constexpr int tutorialSlots = 3;
-
 // With no price after it, the marker stands for the slots of this price.
 constexpr auto slotMarker = "DiamondSlotUnlock";
 constexpr int plainMarkerPrice = 2000;
@@ -59,6 +57,10 @@ bool IsEarned(const SceneObject& slot) {
     const int experience = PriceOf(slot, "PriceExperience"), stars = PriceOf(slot, "PriceStars");
     return experience > 0 && stars > 0 && Saved().GetInt(SavedKey::score) > experience &&
            GameUtility::GetStarsTotal() >= stars;
+}
+
+void SaveSelection(const auto& names) {
+    Saved().SetString(SavedKey::selectedTower, fmt::to_string(fmt::join(names, ";")));
 }
 
 std::string BuildCost(const UnitTower& tower) { return fmt::to_string(tower.statsList.at(0).cost.at(0)); }
@@ -83,11 +85,14 @@ TowerSelectController::TowerSelectController() {
 }
 
 void TowerSelectController::Describe(Fields<TowerSelectController>& fields) {
-    using Self = TowerSelectController;
-    fields.Add("towerBox", &Self::towerBox).Add("towerBoxLockedLevel", &Self::towerBoxLockedLevel);
-    fields.Add("towersContainer", &Self::towersContainer).Add("towerInformationPanel", &Self::towerInformationPanel);
-    fields.Add("activeBoxSelectedTower", &Self::activeBoxSelectedTower).Add("activeBoxEmpty", &Self::activeBoxEmpty);
-    fields.Add("towerIconsTransparent", &Self::towerIconsTransparent).Add("enabledTowers", &Self::enabledTowers);
+    fields.Add("towerBox", &TowerSelectController::towerBox)
+        .Add("towerBoxLockedLevel", &TowerSelectController::towerBoxLockedLevel)
+        .Add("towersContainer", &TowerSelectController::towersContainer)
+        .Add("towerInformationPanel", &TowerSelectController::towerInformationPanel)
+        .Add("activeBoxSelectedTower", &TowerSelectController::activeBoxSelectedTower)
+        .Add("activeBoxEmpty", &TowerSelectController::activeBoxEmpty)
+        .Add("towerIconsTransparent", &TowerSelectController::towerIconsTransparent)
+        .Add("enabledTowers", &TowerSelectController::enabledTowers);
 }
 
 void TowerSelectController::OnCreate() {
@@ -169,7 +174,7 @@ void TowerSelectController::BuySlot(int price) {
 void TowerSelectController::OnButtonNext() {
     std::vector<std::string> names;
     for (const SceneObject* slot : towersContainer->children()) names.push_back(slot->name);
-    Saved().SetString(SavedKey::selectedTower, fmt::to_string(fmt::join(names, ";")));
+    SaveSelection(names);
 
     if (challengeContainer) {
         Saved().SetString(SavedKey::shopOrigin, "tower-select");
@@ -177,6 +182,10 @@ void TowerSelectController::OnButtonNext() {
     } else {
         GameUtility::IsTutorialScene() ? Menu::ShowTutorialDifficultySelect() : Menu::ShowDifficultySelect();
     }
+}
+
+void TowerSelectController::SelectStartingTowers() {
+    SaveSelection(unlockLevels | std::views::keys | std::views::take(startingSlots));
 }
 
 const UnitTower* TowerSelectController::FindTower(const std::string& name) const {
@@ -225,10 +234,12 @@ void TowerSelectController::FillSlot(SceneObject& empty, const UnitTower& tower)
 
 void TowerSelectController::validateButtonNext() {
     const auto slots = towersContainer->children();
-    const auto holdsTower = [this](const SceneObject* slot) { return towersLockedLevel.contains(slot->name); };
+    const auto holdsTower = [this](const SceneObject* slot) {
+        return std::ranges::count(enabledTowers, slot->name) > 0;
+    };
     Part("ButtonNext")
         .SetActive(GameUtility::IsTutorialScene()
-                       ? std::ranges::none_of(slots | std::views::take(tutorialSlots), Slots::IsEmpty)
+                       ? std::ranges::none_of(slots | std::views::take(startingSlots), Slots::IsEmpty)
                        : std::ranges::any_of(slots, holdsTower));
 }
 

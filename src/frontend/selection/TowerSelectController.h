@@ -25,6 +25,8 @@ struct TowerIcon {
 /// Lets the player fill a row of slots with the towers for the next level, and buy further slots.
 class TowerSelectController : public Component {
 public:
+    static constexpr int startingSlots = 3;
+
     Ref<SceneObject> towerBox, towerBoxLockedLevel;
     Ref<SceneObject> towersContainer;  ///< the row of slots
     Ref<SceneObject> activeBoxSelectedTower, activeBoxEmpty;
@@ -47,6 +49,8 @@ public:
     void ShowSlotUnlock(int price);
     void BuySlot(int price);
     void OnButtonNext();
+    /// Saves the towers that the tutorial has a newcomer take.
+    static void SelectStartingTowers();
 
 private:
     const UnitTower* FindTower(const std::string& name) const;

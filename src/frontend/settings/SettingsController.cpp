@@ -8,7 +8,7 @@
 #include "frontend/PlayerProfile.h"
 #include "level/state/Garvek.h"
 #include "level/state/SavedKey.h"
-#include "online/ScreenParts.h"
+#include "ui/items/ScreenParts.h"
 
 namespace Garvek {
 namespace {
@@ -25,9 +25,10 @@ void ShowIdentity() {
 }  // namespace
 
 void SettingsController::Describe(Fields<SettingsController>& fields) {
-    using Self = SettingsController;
-    fields.Add("ChangeNamePopUp", &Self::ChangeNamePopUp).Add("buttonShowPopUp", &Self::buttonShowPopUp);
-    fields.Add("buttonCancel", &Self::buttonCancel).Add("buttonConfirm", &Self::buttonConfirm);
+    fields.Add("ChangeNamePopUp", &SettingsController::ChangeNamePopUp)
+        .Add("buttonShowPopUp", &SettingsController::buttonShowPopUp)
+        .Add("buttonCancel", &SettingsController::buttonCancel)
+        .Add("buttonConfirm", &SettingsController::buttonConfirm);
 }
 
 void SettingsController::OnCreate() {

@@ -3,19 +3,21 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/platform/Store.h"
 #include "level/utilities/GameObjectTools.h"
-#include "online/ScreenParts.h"
+#include "ui/items/ScreenParts.h"
 
 namespace Garvek {
 
 using namespace ScreenParts;
 
 void SwitchHandler::Describe(Fields<SwitchHandler>& fields) {
-    using Self = SwitchHandler;
-    fields.Add("switchName", &Self::switchName).Add("state", &Self::state);
-    fields.Add("switchBackgroundOn", &Self::switchBackgroundOn).Add("switchBackgroundOff", &Self::switchBackgroundOff);
-    fields.Add("toggleIndicatorOn", &Self::toggleIndicatorOn).Add("toggleIndicatorOff", &Self::toggleIndicatorOff);
-    fields.Add("toggleIndicatorPositionOn", &Self::toggleIndicatorPositionOn);
-    fields.Add("toggleIndicatorPositionOff", &Self::toggleIndicatorPositionOff);
+    fields.Add("switchName", &SwitchHandler::switchName)
+        .Add("state", &SwitchHandler::state)
+        .Add("switchBackgroundOn", &SwitchHandler::switchBackgroundOn)
+        .Add("switchBackgroundOff", &SwitchHandler::switchBackgroundOff)
+        .Add("toggleIndicatorOn", &SwitchHandler::toggleIndicatorOn)
+        .Add("toggleIndicatorOff", &SwitchHandler::toggleIndicatorOff)
+        .Add("toggleIndicatorPositionOn", &SwitchHandler::toggleIndicatorPositionOn)
+        .Add("toggleIndicatorPositionOff", &SwitchHandler::toggleIndicatorPositionOff);
 }
 
 void SwitchHandler::OnStart() {

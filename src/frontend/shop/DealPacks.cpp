@@ -12,7 +12,11 @@ namespace Garvek::DealPacks {
 
 using namespace std::chrono_literals;
 
+namespace {
+
 constexpr auto savedKey = "dealsJson";
+
+}  // namespace
 
 void Fetch(std::function<void()> onSaved) {
     CoroutineManager::GetOrCreate().StartRoutine(ZorvaneServer::GetDealsJson([onSaved](const std::string& reply) {

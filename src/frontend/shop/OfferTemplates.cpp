@@ -8,7 +8,7 @@
 #include "engine/core/Text.h"
 #include "frontend/SupportItems.h"
 #include "online/RecordHolders.h"
-#include "online/ScreenParts.h"
+#include "ui/items/ScreenParts.h"
 
 namespace Garvek {
 

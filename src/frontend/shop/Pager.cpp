@@ -5,7 +5,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Rect.h"
 #include "frontend/shop/CustomScrollRect.h"
-#include "online/ScreenParts.h"
+#include "ui/items/ScreenParts.h"
 
 namespace Garvek {
 namespace {

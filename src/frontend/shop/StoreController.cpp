@@ -12,7 +12,7 @@
 #include "level/navigation/Menu.h"
 #include "level/state/SavedKey.h"
 #include "online/RecordHolders.h"
-#include "online/ScreenParts.h"
+#include "ui/items/ScreenParts.h"
 
 namespace Garvek {
 
@@ -47,12 +47,16 @@ void GoBack() {
 }  // namespace
 
 void StoreController::Describe(Fields<StoreController>& fields) {
-    using Self = StoreController;
-    fields.Inherit<OfferTemplates>().Add("Content", &Self::Content);
-    fields.Add("SupportInformation", &Self::SupportInformation).Add("ButtonFxOn", &Self::ButtonFxOn);
-    fields.Add("DealPage", &Self::DealPage).Add("StickyIcon", &Self::StickyIcon);
-    fields.Add("DealPopup1", &Self::DealPopup1).Add("DealPopup2", &Self::DealPopup2);
-    fields.Add("DealPopup3", &Self::DealPopup3).Action("UpdateDealCountdown", &Self::UpdateDealCountdown);
+    fields.Inherit<OfferTemplates>()
+        .Add("Content", &StoreController::Content)
+        .Add("SupportInformation", &StoreController::SupportInformation)
+        .Add("ButtonFxOn", &StoreController::ButtonFxOn)
+        .Add("DealPage", &StoreController::DealPage)
+        .Add("StickyIcon", &StoreController::StickyIcon)
+        .Add("DealPopup1", &StoreController::DealPopup1)
+        .Add("DealPopup2", &StoreController::DealPopup2)
+        .Add("DealPopup3", &StoreController::DealPopup3)
+        .Action("UpdateDealCountdown", &StoreController::UpdateDealCountdown);
 }
 
 void StoreController::OnStart() {

@@ -7,8 +7,8 @@
 #include "frontend/PlayerProfile.h"
 #include "level/navigation/Menu.h"
 #include "level/state/SavedKey.h"
-#include "online/ScreenParts.h"
 #include "online/ZorvaneServer.h"
+#include "ui/items/ScreenParts.h"
 
 namespace Garvek {
 namespace {
@@ -33,7 +33,6 @@ void EnsureCountry() {
 
 void IntroController::Describe(Fields<IntroController>& fields) {
     fields.Add("clip", &IntroController::clip).Add("skipBtn", &IntroController::skipBtn);
-    fields.Action("EndReached", &IntroController::EndReached);
 }
 
 void IntroController::OnStart() {

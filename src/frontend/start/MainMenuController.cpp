@@ -1,5 +1,6 @@
 #include "frontend/start/MainMenuController.h"
 
+#include "combat/databases/Ability_DB.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Desktop.h"
@@ -7,15 +8,16 @@
 #include "engine/widgets/Rect.h"
 #include "engine/widgets/TextInput.h"
 #include "frontend/PlayerProfile.h"
-#include "frontend/behaviours/btnFX.h"
+#include "frontend/selection/DifficultySelectController.h"
+#include "frontend/selection/TowerSelectController.h"
 #include "level/navigation/GameUtility.h"
 #include "level/navigation/LevelNameMapping.h"
 #include "level/navigation/Menu.h"
 #include "level/state/SavedKey.h"
 #include "level/utilities/GameObjectTools.h"
-#include "online/ScreenParts.h"
 #include "online/Settings.h"
 #include "online/ZorvaneServer.h"
+#include "ui/items/ScreenParts.h"
 
 namespace Garvek {
 namespace {
@@ -34,6 +36,17 @@ TextInput& NameInput() { return *Part("ChangeNameUser").GetComponent<TextInput>(
 void OpenShop() {
     Saved().SetString(SavedKey::shopOrigin, "main");
     Menu::ShowShop();
+}
+
+/// Stands in for the selection screens, whose saved choices may be missing or meant for a level that was never started.
+void PrepareToPlay(const std::string& scene) {
+    Saved().SetString(SavedKey::nextScene, scene);
+    Saved().SetString(SavedKey::textLevelName, LevelNameMapping::TitleOf(LevelNameMapping::LevelOf(scene).value_or(0)));
+    if (Saved().GetString(SavedKey::selectedTower).empty()) TowerSelectController::SelectStartingTowers();
+    DifficultySelectController::ValidateDifficulty();
+    for (const Ability& item : Ability_DB::GetList())
+        if (const int owned = Saved().GetInt(item.StockKey()); Saved().GetInt(item.TakenInKey()) > owned)
+            Saved().SetInt(item.TakenInKey(), owned);
 }
 
 void ShowRunningChallenges(const std::string& reply) {
@@ -56,15 +69,19 @@ void ShowRunningChallenges(const std::string& reply) {
 }  // namespace
 
 void MainMenuController::Describe(Fields<MainMenuController>& fields) {
-    using Self = MainMenuController;
-    fields.Add("buttonSettings", &Self::buttonSettings).Add("buttonLeaderboard", &Self::buttonLeaderboard);
-    fields.Add("buttonContinueGame", &Self::buttonContinueGame).Add("buttonNewGame", &Self::buttonNewGame);
-    fields.Add("buttonShopAndInventory", &Self::buttonShopAndInventory).Add("buttonVideos", &Self::buttonVideos);
-    fields.Add("buttonChallenges", &Self::buttonChallenges);
-    fields.Add("clip", &Self::clip).Add("backgroundOverlay", &Self::backgroundOverlay);
-    fields.Action("OnNewGameButton", &Self::OnNewGameButton).Action("OnSettingsButton", &Self::OnSettingsButton);
-    fields.Action("OnContinueGameButton", &Self::OnContinueGameButton);
-    fields.Action("OnLeaderboardButton", &Self::OnLeaderboardButton);
+    fields.Add("buttonSettings", &MainMenuController::buttonSettings)
+        .Add("buttonLeaderboard", &MainMenuController::buttonLeaderboard)
+        .Add("buttonContinueGame", &MainMenuController::buttonContinueGame)
+        .Add("buttonNewGame", &MainMenuController::buttonNewGame)
+        .Add("buttonShopAndInventory", &MainMenuController::buttonShopAndInventory)
+        .Add("buttonVideos", &MainMenuController::buttonVideos)
+        .Add("buttonChallenges", &MainMenuController::buttonChallenges)
+        .Add("clip", &MainMenuController::clip)
+        .Add("backgroundOverlay", &MainMenuController::backgroundOverlay)
+        .Action("OnNewGameButton", &MainMenuController::OnNewGameButton)
+        .Action("OnSettingsButton", &MainMenuController::OnSettingsButton)
+        .Action("OnContinueGameButton", &MainMenuController::OnContinueGameButton)
+        .Action("OnLeaderboardButton", &MainMenuController::OnLeaderboardButton);
 }
 
 void MainMenuController::OnCreate() {
@@ -94,11 +111,7 @@ void MainMenuController::OnNewGameButton() {
 
 void MainMenuController::OnContinueGameButton() {
     const std::string scene = Saved().GetString(SavedKey::scene, "Underground_2");
-    // The level books its result to these, and they may name one that was chosen since but never started.
-    Saved().SetString(SavedKey::nextScene, scene);
-    Saved().SetString(SavedKey::textLevelName, LevelNameMapping::TitleOf(LevelNameMapping::LevelOf(scene).value_or(0)));
-    // The scene is gone before the press could become a click.
-    if (auto* sound = buttonContinueGame.rootObj->GetComponent<btnFX>()) sound->ClickSound();
+    PrepareToPlay(scene);
     Menu::Load(scene);
 }
 

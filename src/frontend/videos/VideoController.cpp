@@ -5,9 +5,9 @@
 #include "frontend/behaviours/urlOpener.h"
 #include "level/navigation/Menu.h"
 #include "level/state/SavedKey.h"
-#include "online/ScreenParts.h"
 #include "online/ZorvaneServer.h"
 #include "online/wire/Json.h"
+#include "ui/items/ScreenParts.h"
 
 namespace Garvek {
 

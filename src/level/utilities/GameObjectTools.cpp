@@ -1,6 +1,5 @@
 #include "level/utilities/GameObjectTools.h"
 
-#include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 
 namespace Garvek {
@@ -19,16 +18,12 @@ SceneObject* GameObjectTools::FindInChildren(std::string_view childName, const S
     return nullptr;
 }
 
-void GameObjectTools::ShowText(std::string_view name, std::string text) {
-    if (Label* label = FindComponent<Label>(name)) label->SetText(std::move(text));
+void GameObjectTools::ShowNumber(std::string_view name, int number) {
+    if (Label* label = FindComponent<Label>(name)) label->SetText(std::to_string(number));
 }
 
 void GameObjectTools::SetActive(std::string_view name, bool active) {
     if (SceneObject* object = FindInScene(name)) object->SetActive(active);
-}
-
-void GameObjectTools::OnClick(std::string_view name, Referent* owner, std::function<void()> listener) {
-    if (Button* button = FindComponent<Button>(name)) button->onClick.Subscribe(owner, std::move(listener));
 }
 
 SceneObject* GameObjectTools::FindInScene(std::string_view name) {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-#include <string>
 #include <string_view>
 
 #include "level/Prelude.h"
@@ -29,12 +27,9 @@ public:
         return object ? object->GetComponentInChildren<T>() : nullptr;
     }
 
-    // What every menu does to its widgets. Each does nothing when the scene lacks the widget.
-    static void ShowText(std::string_view name, std::string text);
-    static void ShowNumber(std::string_view name, int number) { ShowText(name, std::to_string(number)); }
+    // Each does nothing when the scene lacks the object.
+    static void ShowNumber(std::string_view name, int number);
     static void SetActive(std::string_view name, bool active);
-    /// The listener ends with `owner`.
-    static void OnClick(std::string_view name, Referent* owner, std::function<void()> listener);
 
 private:
     /// Never a template, which a change would spoil for the rest of the run.

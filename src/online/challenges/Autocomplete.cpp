@@ -2,10 +2,10 @@
 
 #include "engine/widgets/TextInput.h"
 #include "online/RecordHolders.h"
-#include "online/ScreenParts.h"
 #include "online/ZorvaneServer.h"
 #include "online/challenges/ChallengeController.h"
 #include "online/wire/Json.h"
+#include "ui/items/ScreenParts.h"
 
 namespace Garvek {
 namespace {

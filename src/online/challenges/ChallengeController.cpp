@@ -10,13 +10,13 @@
 #include "level/navigation/Menu.h"
 #include "level/state/SavedKey.h"
 #include "online/RecordHolders.h"
-#include "online/ScreenParts.h"
 #include "online/Settings.h"
 #include "online/challenges/ChallengeContainer.h"
 #include "online/challenges/ChallengeUtil.h"
 #include "online/challenges/ChallengeView.h"
 #include "online/challenges/Stake.h"
 #include "online/wire/Json.h"
+#include "ui/items/ScreenParts.h"
 
 namespace Garvek {
 namespace {

@@ -4,13 +4,13 @@
 #include "level/navigation/Menu.h"
 #include "level/state/SavedKey.h"
 #include "level/utilities/CoroutineManager.h"
-#include "online/ScreenParts.h"
 #include "online/ZorvaneServer.h"
 #include "online/challenges/ChallengeContainer.h"
 #include "online/challenges/ChallengeItem.h"
 #include "online/challenges/PendingResults.h"
 #include "online/challenges/Settlement.h"
 #include "online/wire/Json.h"
+#include "ui/items/ScreenParts.h"
 
 namespace Garvek {
 namespace {

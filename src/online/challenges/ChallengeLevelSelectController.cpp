@@ -8,8 +8,8 @@
 #include "level/navigation/GameUtility.h"
 #include "level/navigation/Menu.h"
 #include "level/state/SavedKey.h"
-#include "online/ScreenParts.h"
 #include "online/challenges/ChallengeContainer.h"
+#include "ui/items/ScreenParts.h"
 
 namespace Garvek {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "level/navigation/LevelNameMapping.h"
 #include "level/state/SavedKey.h"
-#include "online/ScreenParts.h"
 #include "online/challenges/ChallengeUtil.h"
+#include "ui/items/ScreenParts.h"
 
 namespace Garvek::ChallengeView {
 namespace {

@@ -1,9 +1,9 @@
 #include "online/challenges/Settlement.h"
 
 #include "level/state/SavedKey.h"
-#include "online/ScreenParts.h"
 #include "online/ZorvaneServer.h"
 #include "online/challenges/ChallengeUtil.h"
+#include "ui/items/ScreenParts.h"
 
 namespace Garvek::Settlement {
 namespace {

@@ -3,10 +3,10 @@
 #include "level/navigation/GameUtility.h"
 #include "level/navigation/Menu.h"
 #include "level/state/SavedKey.h"
-#include "online/ScreenParts.h"
 #include "online/ZorvaneServer.h"
 #include "online/challenges/ChallengeContainer.h"
 #include "online/wire/Json.h"
+#include "ui/items/ScreenParts.h"
 
 namespace Garvek {
 

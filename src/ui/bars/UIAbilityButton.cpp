@@ -6,7 +6,7 @@
 #include "level/state/Garvek.h"
 #include "level/utilities/UI.h"
 #include "ui/input/UIControl.h"
-#include "ui/items/NamedWidgets.h"
+#include "ui/items/OptionalParts.h"
 #include "ui/towers/UITooltip.h"
 
 namespace Garvek {

@@ -90,11 +90,17 @@ void UIBuildButton::UpdateDisplay() {
     const auto& towers = offered();
     for (std::size_t i = 0; i < buildButtons.size(); ++i) {
         buildButtons[i].SetActive(i < towers.size());
-        if (i >= towers.size()) continue;
-        buildButtons[i].SetIcon(towers[i]->icon);
-        buildButtons[i].SetText(CoinText(towers[i]->GetCost(-1)));
+        if (i < towers.size()) buildButtons[i].SetIcon(towers[i]->icon);
     }
+    UpdatePrices();
     if (!UsesRing()) CentreRow(static_cast<int>(towers.size()));
+}
+
+// A perk may change them at any time.
+void UIBuildButton::UpdatePrices() {
+    const auto& towers = offered();
+    for (std::size_t i = 0; i < std::min(towers.size(), buildButtons.size()); ++i)
+        buildButtons[i].SetText(CoinText(towers[i]->GetCost(-1)));
 }
 
 void UIBuildButton::UpdateBuildableStatus() {

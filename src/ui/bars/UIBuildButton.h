@@ -33,6 +33,7 @@ public:
     void OnCreate() override;
     void OnEnable() override;
     void OnStart() override;
+    void OnFrame() override { UpdatePrices(); }
     void OnLateFrame() override;
     void OnDisable() override;
 
@@ -60,6 +61,7 @@ private:
     static void FollowBuildableList();
     void AddBuildButton(int idx);
     void UpdateDisplay();
+    void UpdatePrices();
     void UpdateBuildableStatus();
     void CentreRow(int count);
     /// The towers that the buttons stand for.

@@ -21,8 +21,7 @@ Vec3 WorldUnderPointer() { return CameraControl::GetMainCam()->ScreenToWorldPoin
 void CameraZoom::OnStart() {
     Camera* camera = CameraControl::GetMainCam();
     if (!camera) return SetEnabled(false);
-    const bool onTablet = Screen::Width() == tabletWidth && Screen::Height() == tabletHeight;
-    camera->orthographicSize = zoomOutMax = onTablet ? tabletSize : rink->WorldSize().x * SizePerWidth();
+    camera->orthographicSize = zoomOutMax = SizeToFit(*rink);
     zoomOutMin = zoomOutMax - zoomRange;
     boundX = zoomOutMax / SizePerWidth();
 }
@@ -42,6 +41,11 @@ void CameraZoom::OnFrame() {
         adjustCamera();
     }
     if (Input::Wheel() != 0) zoom(Input::Wheel());
+}
+
+float CameraZoom::SizeToFit(const SpriteRenderer& backdrop) {
+    const bool onTablet = Screen::Width() == tabletWidth && Screen::Height() == tabletHeight;
+    return onTablet ? tabletSize : backdrop.WorldSize().x * SizePerWidth();
 }
 
 void CameraZoom::zoom(float increment) {

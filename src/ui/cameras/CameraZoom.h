@@ -18,6 +18,9 @@ public:
     void OnStart() override;
     void OnFrame() override;
 
+    /// The orthographic size at which `backdrop` spans the screen's width.
+    static float SizeToFit(const SpriteRenderer& backdrop);
+
     void zoom(float increment);
     /// Keeps the view inside the backdrop.
     void adjustCamera();

@@ -4,10 +4,12 @@
 
 #include "engine/core/Text.h"
 #include "level/utilities/GameObjectTools.h"
-#include "ui/items/NamedWidgets.h"
+#include "ui/items/ScreenParts.h"
 
 namespace Garvek {
 namespace {
+
+using namespace ScreenParts;
 
 const std::string pagePrefix = "bioworker";
 constexpr float buttonDelay = 0.5f, pageSeconds = 5;
@@ -17,10 +19,10 @@ bool IsPage(const SceneObject* child) { return ToLower(child->name).starts_with(
 }  // namespace
 
 void CanvasTutorial::OnStart() {
-    buttonContinueOK = GameObjectTools::Find("ButtonContinueOK");
-    SetClickAction(buttonContinueOK, *this, [this] { Next(); });
-    SetClickAction(GameObjectTools::Find("OverlayButton"), *this, [this] { Next(); });
-    SetClickAction(GameObjectTools::Find("HelpButton"), *this, [this] { StartTutorial(); });
+    buttonContinueOK = &Part("ButtonContinueOK");
+    SetClick(*buttonContinueOK, *this, [this] { Next(); });
+    SetClick(Part("OverlayButton"), *this, [this] { Next(); });
+    if (SceneObject* help = GameObjectTools::Find("HelpButton")) SetClick(*help, *this, [this] { StartTutorial(); });
     currentBioWorkerPosition = 1;
     BeginPage();
     ShowButtonSoon();
@@ -29,7 +31,7 @@ void CanvasTutorial::OnStart() {
 void CanvasTutorial::StartTutorial() {
     object().SetActive(true);
     currentBioWorkerPosition = 1;
-    SetShown(buttonContinueOK, false);
+    buttonContinueOK->SetActive(false);
     BeginPage();
     ShowButtonSoon();
 }
@@ -53,14 +55,14 @@ void CanvasTutorial::ShowNextContent() {
 void CanvasTutorial::BeginPage() {
     ShowNextContent();
     isLastContent = !HasMoreContent();
-    SetLabel(buttonContinueOK, isLastContent ? "OK" : "Continue");
+    SetText(*buttonContinueOK, isLastContent ? "OK" : "Continue");
     StopRoutine(showNext_);
     showNext_ = CallLater(pageSeconds, [this] { Next(); });
 }
 
 void CanvasTutorial::ShowButtonSoon() {
     StopRoutine(showButtonContinueOK_);
-    showButtonContinueOK_ = CallLater(buttonDelay, [this] { SetShown(buttonContinueOK, true); });
+    showButtonContinueOK_ = CallLater(buttonDelay, [this] { buttonContinueOK->SetActive(true); });
 }
 
 }  // namespace Garvek

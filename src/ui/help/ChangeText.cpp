@@ -1,7 +1,8 @@
 #include "ui/help/ChangeText.h"
 
 #include "level/utilities/GameObjectTools.h"
-#include "ui/items/NamedWidgets.h"
+#include "ui/items/OptionalParts.h"
+#include "ui/items/ScreenParts.h"
 
 namespace Garvek {
 
@@ -16,7 +17,7 @@ void ChangeText::Describe(Fields<ChangeText>& fields) {
 
 void ChangeText::StartTyping() {
     ShowSentence("Continue");
-    SetShown(continueButton, true);
+    continueButton->SetActive(true);
 }
 
 void ChangeText::StartTyping(SceneObject* canvasToClose) {
@@ -33,14 +34,14 @@ void ChangeText::NextSentence() {
 
 void ChangeText::ShowSentence(const char* buttonText) {
     textDisplay->SetText(index < std::ssize(sentences) ? sentences[index] : "");
-    SetLabel(continueButton, buttonText);
+    ScreenParts::SetText(*continueButton, buttonText);
 }
 
 void ChangeText::Close() {
     SetShown(parentCanvas ? parentCanvas.get() : GameObjectTools::Find("Canvas_Tutorial"), false);
     index = 0;
     textDisplay->SetText("");
-    SetLabel(continueButton, "OK");
+    ScreenParts::SetText(*continueButton, "OK");
 }
 
 }  // namespace Garvek

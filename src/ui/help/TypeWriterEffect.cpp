@@ -1,13 +1,9 @@
 #include "ui/help/TypeWriterEffect.h"
 
 #include <utility>
+#include "engine/widgets/text/Utf8.h"
 
 namespace Garvek {
-namespace {
-
-bool ContinuesUtf8Character(char byte) { return (static_cast<unsigned char>(byte) & 0xc0) == 0x80; }
-
-}  // namespace
 
 void TypeWriterEffect::Describe(Fields<TypeWriterEffect>& fields) {
     fields.Add("playOnCreate", &TypeWriterEffect::playOnCreate)
@@ -36,12 +32,11 @@ void TypeWriterEffect::ChangeText(std::string textContent, float delay) {
 void TypeWriterEffect::Start_PlayText() { StartRoutine(PlayText()); }
 
 Routine TypeWriterEffect::PlayText() {
-    for (std::size_t end = 0; end < story.size();) {
-        const bool pause = std::exchange(lastCharPunctuation, story[end] == charComma || story[end] == charPeriod);
+    for (std::string_view rest = story; !rest.empty();) {
+        const char32_t next = Utf8::Pop(rest);
+        const bool pause = std::exchange(lastCharPunctuation, next == charComma || next == charPeriod);
         if (pause) co_await WaitForSeconds(delayAfterPunctuation);
-        do ++end;
-        while (end < story.size() && ContinuesUtf8Character(story[end]));
-        text->SetText(story.substr(0, end));
+        text->SetText(story.substr(0, story.size() - rest.size()));
         co_await WaitForSeconds(pause ? delayAfterPunctuation : delayBetweenChars);
     }
 }

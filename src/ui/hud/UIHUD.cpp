@@ -12,15 +12,15 @@
 #include "level/state/GameControl.h"
 #include "level/state/Garvek.h"
 #include "level/state/SavedKey.h"
-#include "level/utilities/GameObjectTools.h"
 #include "level/waves/SpawnManager.h"
 #include "ui/input/UIControl.h"
-#include "ui/items/NamedWidgets.h"
+#include "ui/items/OptionalParts.h"
+#include "ui/items/ScreenParts.h"
 
 namespace Garvek {
 namespace {
 
-constexpr auto Find = GameObjectTools::Find;
+using namespace ScreenParts;
 
 constexpr int insane = 3;
 
@@ -70,9 +70,9 @@ void UIHUD::OnStart() {
     if (SetUpAbilityRsc()) lastSeparator = spaceObjAbility;
     if (!SetUpPerkRsc()) SetShown(lastSeparator, false);
 
-    GameObjectTools::ShowNumber("DiamondContent", Saved().GetInt(SavedKey::diamond));
+    SetNumber(Part("DiamondContent"), Saved().GetInt(SavedKey::diamond));
     ShowDifficulty();
-    WireInfoPopups();
+    if (UIControl::IsGameScene()) WireInfoPopups();
 }
 
 bool UIHUD::SetUpWaveAndLife() {
@@ -128,19 +128,17 @@ bool UIHUD::SetUpPerkRsc() {
 
 void UIHUD::ShowDifficulty() const {
     const int difficulty = Saved().GetInt(SavedKey::difficulty);
-    SetSprite(Find("DifficultyRankIcon"), DifficultyMode::SpriteFor(difficultyList, difficulty));
-    const SceneObject* name = Find("DifficultyMode");
-    if (Label* label = name ? name->GetComponentInChildren<Label>() : nullptr) {
-        label->SetText(std::string(GameUtility::GetDifficultyName(difficulty)));
-        if (difficulty == insane) label->color = Color::red;
-    }
+    if (auto icon = DifficultyMode::SpriteFor(difficultyList, difficulty)) SetSprite(Part("DifficultyRankIcon"), icon);
+    SceneObject& name = Part("DifficultyMode");
+    SetText(name, std::string(GameUtility::GetDifficultyName(difficulty)));
+    if (difficulty == insane) name.GetComponentInChildren<Label>()->color = Color::red;
 }
 
 void UIHUD::WireInfoPopups() {
     for (const std::string topic : {"StarsEarned", "CoinsLeft", "DifficultyBonus", "LevelCompleteBonus"}) {
-        const Ref<SceneObject> popup = Find(topic);
-        SetClickAction(Find("Text_" + topic + "/InfoButton"), *this, [popup] { SetShown(popup, true); });
-        SetClickAction(FindBelow(popup, "ButtonBox"), *this, [popup] { SetShown(popup, false); });
+        SceneObject& popup = Part(topic);
+        SetClick(Part("Text_" + topic + "/InfoButton"), *this, [&popup] { popup.SetActive(true); });
+        HideOnClick(popup, "ButtonBox", *this);
     }
 }
 

@@ -9,10 +9,10 @@ std::string FormatWhole(float value) { return std::to_string(RoundToInt(value));
 
 std::string CoinText(std::span<const float> price) { return FormatWhole(price.empty() ? 0 : price.front()); }
 
-void MakePriceItems(std::vector<UIObject>& items) {
+void MakePriceItems(std::vector<UIObject>& items, int count) {
     if (items.empty()) return;
     for (UIObject& item : items) item.Init();
-    while (std::ssize(items) < RscManager::GetResourceCount()) items.push_back(UIObject::Clone(*items[0].rootObj));
+    while (std::ssize(items) < count) items.push_back(UIObject::Clone(*items[0].rootObj));
 }
 
 void ShowPrice(std::span<UIObject> items, std::span<const float> price) {

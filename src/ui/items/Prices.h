@@ -14,8 +14,8 @@ std::string FormatWhole(float value);
 /// What a button shows of a price: its first entry, the coins.
 std::string CoinText(std::span<const float> price);
 
-/// Grows `items`, whose first entry the scene has placed, to one item for each resource of the level.
-void MakePriceItems(std::vector<UIObject>& items);
+/// Grows `items`, whose first entry the scene has placed, to `count` items.
+void MakePriceItems(std::vector<UIObject>& items, int count);
 
 /// Shows a price in the level's resources.
 void ShowPrice(std::span<UIObject> items, std::span<const float> price);

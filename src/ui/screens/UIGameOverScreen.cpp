@@ -10,23 +10,21 @@
 #include "level/state/GameControl.h"
 #include "level/state/Garvek.h"
 #include "level/state/SavedKey.h"
-#include "level/utilities/GameObjectTools.h"
 #include "level/waves/SpawnManager.h"
 #include "online/challenges/ChallengeContainer.h"
 #include "online/challenges/PendingResults.h"
 #include "ui/hud/UIHUD.h"
-#include "ui/items/NamedWidgets.h"
+#include "ui/items/ScreenParts.h"
 #include "ui/screens/ScoreBreakdown.h"
 
 namespace Garvek {
 namespace {
 
-constexpr auto Find = GameObjectTools::Find;
+using namespace ScreenParts;
 
 constexpr int coinsEntry = 0, scoreEntry = 1;
-constexpr int starCount = 3;
 
-SceneObject* StarIcon(int number) { return Find("Right_StarsContainer/StarIcon" + std::to_string(number)); }
+SceneObject& StarIcon(int number) { return Part("Right_StarsContainer/StarIcon" + std::to_string(number)); }
 
 ScoreBreakdown MeasureScore(int difficulty, bool playerWon) {
     const std::vector<int>& balances = RscManager::GetResourceList();
@@ -35,24 +33,24 @@ ScoreBreakdown MeasureScore(int difficulty, bool playerWon) {
 }
 
 void ShowScore(const ScoreBreakdown& score, int difficulty) {
-    GameObjectTools::ShowNumber("XPCollectedPointsText", score.collected);
-    GameObjectTools::ShowNumber("XPCointsLeftText", score.coinsLeft);
-    GameObjectTools::ShowNumber("Mid_CoinsLeftAmount", score.coinsLeft);
-    GameObjectTools::ShowNumber("XPSubtotalCoinsAndPoints", score.subtotal());
-    GameObjectTools::ShowNumber("XPDifficultyBonus", score.difficultyBonus);
-    GameObjectTools::ShowNumber("XPLevelCompleted", score.completionBonus);
-    GameObjectTools::ShowNumber("XPTotal", score.total());
-    GameObjectTools::ShowText("Mid_HealthEarned",
-                              fmt::format("{}/{}", GameControl::GetLife(), GameControl::GetLifeCap()));
-    GameObjectTools::ShowText("Mid_DifficultyType", std::string(GameUtility::GetDifficultyName(difficulty)));
+    SetNumber(Part("XPCollectedPointsText"), score.collected);
+    SetNumber(Part("XPCointsLeftText"), score.coinsLeft);
+    SetNumber(Part("Mid_CoinsLeftAmount"), score.coinsLeft);
+    SetNumber(Part("XPSubtotalCoinsAndPoints"), score.subtotal());
+    SetNumber(Part("XPDifficultyBonus"), score.difficultyBonus);
+    SetNumber(Part("XPLevelCompleted"), score.completionBonus);
+    SetNumber(Part("XPTotal"), score.total());
+    SetText(Part("Mid_HealthEarned"), fmt::format("{}/{}", GameControl::GetLife(), GameControl::GetLifeCap()));
+    SetText(Part("Mid_DifficultyType"), std::string(GameUtility::GetDifficultyName(difficulty)));
 }
 
 void ShowRankAndStars(int difficulty) {
     const UIHUD* hud = Scene::FindComponent<UIHUD>();
     if (!hud) return;
-    SetSprite(Find("DifficultyIcon"), DifficultyMode::SpriteFor(hud->difficultyList, difficulty));
-    for (int star = 1; star <= std::min(Saved().GetInt(SavedKey::tempStars), starCount); ++star)
-        SetSprite(StarIcon(star), DifficultyMode::SpriteFor(hud->difficultyStarsList, difficulty));
+    if (auto icon = DifficultyMode::SpriteFor(hud->difficultyList, difficulty)) SetSprite(Part("DifficultyIcon"), icon);
+    const auto look = DifficultyMode::SpriteFor(hud->difficultyStarsList, difficulty);
+    const int earned = std::min(Saved().GetInt(SavedKey::tempStars), GameUtility::maxStars);
+    for (int star = 1; look && star <= earned; ++star) SetSprite(StarIcon(star), look);
 }
 
 void ShowDiamondsPaid() {
@@ -60,13 +58,14 @@ void ShowDiamondsPaid() {
     if (rewards.empty()) return;
     int star = 0, sum = 0;
     for (const std::string& entry : Split(rewards, ';')) {
+        if (++star > GameUtility::maxStars) break;
         const int paid = ParseInt(entry).value_or(0);
-        SceneObject* amount = FindBelow(StarIcon(++star), "TextAmountDiamond");
-        SetShown(amount, paid != 0);
-        SetLabel(amount, std::to_string(paid));
+        SceneObject& amount = Part(StarIcon(star), "TextAmountDiamond");
+        amount.SetActive(paid != 0);
+        SetNumber(amount, paid);
         sum = SaturatingAdd(sum, paid);
     }
-    GameObjectTools::ShowNumber("DiamondsEarned", sum);
+    SetNumber(Part("DiamondsEarned"), sum);
 }
 
 void AddToScore(long long change) {
@@ -115,7 +114,8 @@ void UIGameOverScreen::OnStart() {
     buttonContinue.InitOnRelease(Menu::ShowLevelSelect);
     buttonRestart.InitOnRelease(GameControl::RestartLevel);
     buttonMainMenu.InitOnRelease(GameControl::MainMenu);
-    SetClickAction(buttonPlayOnContent, *this, [this] { OnPlayOnContentButton(); });
+    SetClick(buttonPlayOnContent->GetComponentInChildren<Button>()->object(), *this,
+             [this] { OnPlayOnContentButton(); });
     object().SetActive(false);
 }
 
@@ -139,17 +139,16 @@ void UIGameOverScreen::Hide() {
 }
 
 void UIGameOverScreen::ShowOutcome(bool playerWon) {
-    GameObjectTools::SetActive("ForeGround_Image_Green", playerWon);
-    GameObjectTools::SetActive("ForeGround_Image_Red", !playerWon);
+    Part("ForeGround_Image_Green").SetActive(playerWon);
+    Part("ForeGround_Image_Red").SetActive(!playerWon);
     if (playerWon) {
         lbGameOverMsg->SetText(fmt::format("LEVEL - {0} - COMPLETED", LevelTitle()));
         lbGameOverMsg->color = Color::green;
-        SetSprite(Find("PhotoContainer/Image"), winImage);
+        SetSprite(Part("PhotoContainer/Image"), winImage);
     } else {
-        GameObjectTools::ShowText("ForeGround_Image_Red/MainTitle", fmt::format("LEVEL - {0} - FAILED", LevelTitle()));
-        SetLabel(FindBelow(buttonPlayOnContent, "LifeAmount"),
-                 std::to_string(SpawnManager::GetLifeAtBeginningOfWave()));
-        SetLabel(FindBelow(buttonPlayOnContent, "LastWave"), std::to_string(SpawnManager::GetCurrentWaveIndex() + 1));
+        SetText(Part("ForeGround_Image_Red/MainTitle"), fmt::format("LEVEL - {0} - FAILED", LevelTitle()));
+        SetNumber(Part(*buttonPlayOnContent, "LifeAmount"), SpawnManager::GetLifeAtBeginningOfWave());
+        SetNumber(Part(*buttonPlayOnContent, "LastWave"), SpawnManager::GetCurrentWaveIndex() + 1);
     }
 }
 
@@ -158,14 +157,14 @@ void UIGameOverScreen::OfferWaysOut(bool playerWon) {
     buttonContinue.SetActive(playerWon || inChallenge);
     buttonRestart.SetActive(!inChallenge);
     buttonMainMenu.SetActive(!inChallenge);
-    SetShown(buttonPlayOnContent, !playerWon && !inChallenge);
+    buttonPlayOnContent->SetActive(!playerWon && !inChallenge);
     if (inChallenge) buttonContinue.InitOnRelease(Menu::ShowChallengeMain);
 }
 
 void UIGameOverScreen::OnPlayOnContentButton() {
     if (Saved().GetInt(SavedKey::diamond) < playOnPrice) return OfferDiamonds();
     AddToScore(-1LL * Saved().GetInt(SavedKey::resetTotal));
-    GameObjectTools::ShowNumber("DiamondContent", Saved().AddInt(SavedKey::diamond, -playOnPrice));
+    SetNumber(Part("DiamondContent"), Saved().AddInt(SavedKey::diamond, -playOnPrice));
     Hide();
     GameControl::instance->life = SpawnManager::GetLifeAtBeginningOfWave();
     OnLifeChanged(GameControl::GetLife());
@@ -174,10 +173,10 @@ void UIGameOverScreen::OnPlayOnContentButton() {
 }
 
 void UIGameOverScreen::OfferDiamonds() {
-    const Ref<SceneObject> panel = Find("NotEnougDiamonds");
-    SetShown(panel, true);
-    SetClickAction(FindBelow(panel, "OKButtonBox"), *this, [panel] { SetShown(panel, false); });
-    SetClickAction(FindBelow(panel, "ButtonGetMore"), *this, Menu::ShowStore);
+    SceneObject& panel = Part("NotEnougDiamonds");
+    HideOnClick(panel, "OKButtonBox", *this);
+    SetClick(Part(panel, "ButtonGetMore"), *this, Menu::ShowStore);
+    panel.SetActive(true);
 }
 
 }  // namespace Garvek

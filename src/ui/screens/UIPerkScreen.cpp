@@ -6,9 +6,10 @@
 #include "combat/perks/Perk.h"
 #include "combat/perks/PerkManager.h"
 #include "engine/widgets/Widgets.h"
+#include "level/resources/RscManager.h"
 #include "level/utilities/UI.h"
 #include "ui/input/UIControl.h"
-#include "ui/items/NamedWidgets.h"
+#include "ui/items/OptionalParts.h"
 #include "ui/items/Prices.h"
 
 namespace Garvek {
@@ -65,7 +66,7 @@ void UIPerkScreen::OnCreate() {
 
 void UIPerkScreen::OnStart() {
     if (!PerkManager::IsEnabled()) return object().SetActive(false);
-    MakePriceItems(costItemList);
+    MakePriceItems(costItemList, PerkManager::UseRscManagerForCost() ? RscManager::GetResourceCount() : 1);
     customLayout ? SetUpTree() : SetUpList();
     std::erase_if(itemList, [](const UIPerkItem& item) { return item.linkedPerkIdx < 0; });
     buttonPurchase.InitOnPress([this] { OnPurchaseButton(); });

@@ -8,6 +8,7 @@
 #include "combat/units/UnitTower.h"
 #include "engine/platform/Input.h"
 #include "engine/widgets/Canvas.h"
+#include "level/resources/RscManager.h"
 #include "level/utilities/UI.h"
 #include "ui/items/Prices.h"
 
@@ -38,7 +39,7 @@ void UITooltip::OnCreate() {
 }
 
 void UITooltip::OnStart() {
-    MakePriceItems(rscItemList);
+    MakePriceItems(rscItemList, RscManager::GetResourceCount());
     rectName = labelName->GetComponent<Rect>();
     rectDesp = labelDesp->GetComponent<Rect>();
 }

@@ -9,7 +9,7 @@
 #include "level/state/Garvek.h"
 #include "level/utilities/UI.h"
 #include "ui/input/UIControl.h"
-#include "ui/items/NamedWidgets.h"
+#include "ui/items/OptionalParts.h"
 #include "ui/items/Prices.h"
 #include "ui/overlays/OverlayPoint.h"
 #include "ui/towers/UITooltip.h"
@@ -22,13 +22,13 @@ constexpr float towerClearance = 60;
 constexpr std::array targetModeNames{"Nearest To Goal", "Nearest", "Strongest", "Weakest", "Random"};
 
 /// Touch mode shows the tooltip on a first tap, so there the button ignores hovering.
-void Wire(UIButton& button, Callback hover, Callback press) {
+void Wire(UIButton& button, Callback hover, Callback exit, Callback press) {
     button.Init();
     const auto down = [press = std::move(press)](SceneObject& butObj, int) { press(butObj); };
     if (UIControl::InTouchMode())
         button.SetCallback({}, {}, down, {});
     else
-        button.SetCallback(std::move(hover), [](SceneObject&) { UITooltip::Hide(); }, down, {});
+        button.SetCallback(std::move(hover), std::move(exit), down, {});
 }
 
 UITooltip::Place Beside(const UIButton& button) { return UITooltip::Place::AtCorner(button, 2, 0); }
@@ -60,12 +60,13 @@ void UITowerSelect::OnStart() {
         if (i >= std::ssize(upgradeButtons))
             upgradeButtons.push_back(
                 UIButton::Clone(*upgradeButtons[0].rootObj, "BuildButton" + std::to_string(i + 1)));
-        Wire(upgradeButtons[i], std::bind_front(&UITowerSelect::OnHoverUpgradeButton, this),
+        Wire(upgradeButtons[i], std::bind_front(&UITowerSelect::OnHoverUpgradeButton, this), OnExitUpgradeButton,
              std::bind_front(&UITowerSelect::OnUpgradeButton, this));
         upgradeButtons[i].rootObj->SetSiblingIndex(i);
     }
     Wire(
-        buttonSell, [this](SceneObject&) { OnHoverSellButton(); }, [this](SceneObject&) { OnSellButton(); });
+        buttonSell, [this](SceneObject&) { OnHoverSellButton(); }, OnExitSellButton,
+        [this](SceneObject&) { OnSellButton(); });
     buttonTargetMode.InitOnPress([this] { OnTargetModeButton(); });
     sliderTargetDir->onValueChanged.Subscribe(this, &UITowerSelect::TargetDirSliderValueChange);
     object().SetActive(false);
@@ -180,6 +181,8 @@ void UITowerSelect::OnHoverUpgradeButton(SceneObject& butObj) {
     const int idx = UI::GetItemIndex(&butObj, upgradeButtons);
     if (HasTower()) UITooltip::ShowUpgrade(*sTower, idx, Beside(upgradeButtons[idx]));
 }
+
+void UITowerSelect::OnExitUpgradeButton(SceneObject&) { UITooltip::Hide(); }
 
 void UITowerSelect::OnHoverSellButton() {
     if (HasTower()) UITooltip::ShowSell(*sTower, Beside(buttonSell));

@@ -48,8 +48,10 @@ public:
 
     void OnUpgradeButton(SceneObject& butObj);
     void OnHoverUpgradeButton(SceneObject& butObj);
+    static void OnExitUpgradeButton(SceneObject& butObj);
     void OnSellButton();
     void OnHoverSellButton();
+    static void OnExitSellButton(SceneObject& butObj) { OnExitUpgradeButton(butObj); }
     void OnTargetModeButton();
     void TargetDirSliderValueChange(float degrees);
 

@@ -19,7 +19,7 @@
 #include "level/waves/Wave.h"
 #include "ui/bars/UIAbilityButton.h"
 #include "ui/bars/UIBuildButton.h"
-#include "ui/items/NamedWidgets.h"
+#include "ui/items/OptionalParts.h"
 #include "ui/overlays/OverlayPoint.h"
 #include "ui/towers/UITowerSelect.h"
 

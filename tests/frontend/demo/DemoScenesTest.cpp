@@ -23,6 +23,25 @@ TEST(DemoMenu, PreviewsTheLevelUnderThePointerAndLoadsItOnAPress) {
     EXPECT_EQ(Scene::Name(), "Demo_Platform");
 }
 
+TEST_F(DemoScenes, ThePerkTreeCanBeTriedOutsideALevel) {
+    EXPECT_EQ(Follow("Demo_Menu", "ButtonPerks"), "Demo_Perks");
+    for (const char* page : {"bioworker1", "bioworker2"}) {
+        EXPECT_TRUE(IsShown(page));
+        Tap("OverlayButton");
+    }
+    EXPECT_FALSE(IsShown("LifeItem"));
+    for (const char* perk : {"Perk4", "Perk5", "Perk11", "Perk25"}) {
+        const std::string points = TextOf("PerkPointItem");
+        Tap(perk);
+        Tap("ButtonPurchase");
+        EXPECT_NE(TextOf("PerkPointItem"), points) << perk;
+    }
+    EXPECT_EQ(TextOf("PerkCount"), "Purchased Perk: 4");
+    Tap("ButtonClose");
+    EXPECT_EQ(Scene::Name(), "Demo_Menu");
+    EXPECT_THAT(Problems(), testing::IsEmpty());
+}
+
 TEST_F(DemoScenes, TheTestSceneSeedsEveryStarAndLeadsToTheIntro) {
     EXPECT_EQ(Follow("TestScene", "ButtonIntro"), "00_Intro");
     EXPECT_EQ(GameUtility::GetBestStars(30, 3), 3);

@@ -64,5 +64,17 @@ TEST_F(Guides, TwoOfEachItemMustBePackedUnlessOneIsNotOwned) {
     EXPECT_FALSE(IsShown("ButtonNext"));
 }
 
+TEST_F(Guides, APlayerWhoOwnsOnlyOneOfAnItemGoesOnWithThatOne) {
+    store().SetInt("skyhawk", 1);
+    store().SetInt("fireball", 3);
+    Open("04_SupportSelect_TUT");
+    for (const std::string item : {"SkyHawk", "FireBall", "FireBall"}) {
+        EXPECT_FALSE(IsShown("ButtonNext"));
+        EXPECT_EQ(Target(), item);
+        Click(item + "/ButtonMain");
+    }
+    EXPECT_TRUE(IsShown("ButtonNext"));
+}
+
 }  // namespace
 }  // namespace Garvek

@@ -1,5 +1,8 @@
+#include "combat/abilities/AbilityManager.h"
+#include "combat/units/UnitTower.h"
 #include "engine/widgets/Rect.h"
 #include "frontend/MenuGame.h"
+#include "level/building/TowerManager.h"
 
 namespace Garvek {
 namespace {
@@ -44,6 +47,35 @@ TEST(Continue, BooksTheLevelThatItLoadsAndNotTheOneLastChosen) {
         EXPECT_EQ(game.store().GetString("nextScene"), scene);
         EXPECT_EQ(game.store().GetString("textLevelName"), title);
     }
+}
+
+TEST_F(MainMenu, ContinueGivesTheStartingTowersOnlyToAPlayerWhoHasChosenNone) {
+    const auto offered = [&] {
+        Follow("01_MainMenu", "ButtonContinueGame");
+        std::vector<std::string> names;
+        for (const UnitTower* tower : TowerManager::GetBuildableList()) names.push_back(tower->unitName);
+        return names;
+    };
+    EXPECT_THAT(offered(), testing::ElementsAre("Electrifying Glue Tower", "Gatling Tower", "Plasma Tower"));
+    EXPECT_EQ(TimesHeard("ui/Click"), 1);
+    store().SetString("selectedTower", "Gun Tower;EmptySlot");
+    EXPECT_THAT(offered(), testing::ElementsAre("Gun Tower"));
+}
+
+TEST_F(MainMenu, ContinueTakesInNoItemThatIsGoneAndNoDifficultyThatIsLocked) {
+    store().SetString("scene", "Winter_1");
+    for (const auto& [key, count] :
+         {std::pair{"nuke", 1}, {"nukeSelected", 3}, {"poisonSelected", 2}, {"difficulty", 3}})
+        store().SetInt(key, count);
+    Follow("01_MainMenu", "ButtonContinueGame");
+    ASSERT_EQ(AbilityManager::GetAbilityList().size(), 1u);
+    EXPECT_EQ(AbilityManager::GetAbility(0)->useLimit, 1);
+    EXPECT_EQ(store().GetInt("difficulty"), 0);
+
+    store().SetInt("difficulty", 3);
+    store().SetFloat("difficulty1.2", 1);
+    Follow("01_MainMenu", "ButtonContinueGame");
+    EXPECT_EQ(store().GetInt("difficulty"), 3);
 }
 
 TEST_F(MainMenu, AsksForANameUntilOneIsGiven) {

@@ -37,6 +37,7 @@ TEST(PagedHelp, TurnsOnAClickOrAfterFiveSecondsAndTheHelpButtonRestartsIt) {
       CanvasTutorial: {}
       Rect: {}
       children:
+        - {use: ui/Clickable, name: OverlayButton}
         - {name: bioworker1}
         - {name: BioWorker2, active: false}
         - {name: bioworker3, active: false}

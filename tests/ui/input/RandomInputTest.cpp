@@ -64,6 +64,7 @@ TEST_P(RandomInput, TenMinutesLeaveALevelThatCanBePausedResumedAndLeft) {
             if (Scene::Name() != level) game.Open(level);
         }
         game.ReturnToTheMap();
+        if (GameControl::IsGameOver()) game.ReturnToTheMap();  // it ended while the screens were being closed
         if (Time::Scale() == 0) game.Click("ButtonPause");
         ASSERT_GE(Time::Scale(), 1);
         game.Click("ButtonPause");

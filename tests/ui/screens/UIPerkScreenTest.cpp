@@ -51,6 +51,16 @@ TEST(PerkScreen, APerkThatBecameAvailableMeanwhileCanBeBoughtOnOpening) {
     EXPECT_EQ(std::to_string(before - PlayedLevel::Coins()), game.TextOf("Details/PriceItem"));
 }
 
+TEST(PerkScreen, TheBuildBarShowsADiscountAtOnce) {
+    PlayedLevel game;
+    game.Enter("interface: {perkLayout: Tree}, perks: {rsc: 10}");
+    const int before = PlayedLevel::Price(PlayedLevel::plasma);
+    for (const char* button : {"ButtonPerk", "Perk4", "ButtonPurchase", "Perk19", "ButtonPurchase"}) game.Tap(button);
+    const int after = PlayedLevel::Price(PlayedLevel::plasma);
+    EXPECT_LT(after, before);
+    EXPECT_EQ(game.TextOf(PlayedLevel::BuildButton(PlayedLevel::plasma) + "/Text"), std::to_string(after));
+}
+
 TEST(PerkScreen, TheTreeHidesAPerkThatTheLevelLacks) {
     PlayedLevel game;
     game.Enter("interface: {perkLayout: Tree}, perks: {unavailablePrefabIDList: [1]}");

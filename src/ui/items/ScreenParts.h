@@ -8,7 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "level/Prelude.h"
 
-/// How the online screens reach the named parts of their scenes. A part that is missing throws `ContentError`.
+/// How the screens reach the named parts of their scenes. A part that is missing throws `ContentError`.
 namespace Garvek::ScreenParts {
 
 /// By name or path, anywhere in the scene.

@@ -1,4 +1,4 @@
-#include "online/ScreenParts.h"
+#include "ui/items/ScreenParts.h"
 
 #include <fmt/format.h>
 
