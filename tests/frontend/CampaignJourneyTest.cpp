@@ -16,7 +16,7 @@ namespace {
 /// The whole game with no backend, worked only through input.
 class CampaignJourney : public testing::Test, public TestGame {
 protected:
-    CampaignJourney() : TestGame({.frameSeconds = 0.1, .files = {{"levels/Winter_1_Tutorial.yaml", bareLevel}}}) {}
+    CampaignJourney() : TestGame({.frameSeconds = 0.1, .files = {}}) {}
     ~CampaignJourney() override { EXPECT_THAT(Problems(), testing::IsEmpty()); }
 
     /// Clicks what must lead to that scene.
@@ -58,9 +58,6 @@ protected:
         for (const UnitTower* tower : TowerManager::GetBuildableList()) names.push_back(tower->unitName);
         return names;
     }
-
-    /// The guided level has tests of its own.
-    static constexpr auto bareLevel = "{region: Winter, map: S==B, routes: {Main: S B}, waves: [1 Grunt]}";
 };
 
 TEST_F(CampaignJourney, ANewcomerIsLedFromTheIntroToTheTutorialLevel) {
@@ -76,6 +73,7 @@ TEST_F(CampaignJourney, ANewcomerIsLedFromTheIntroToTheTutorialLevel) {
     GoTo("04_SupportSelect_TUT", "ButtonNext");
     FollowGuide();
     GoTo("Winter_1_Tutorial", "ButtonNext");
+    EXPECT_TRUE(IsShown("AdviceBuild"));
 
     EXPECT_EQ(store().GetString("User"), "Mira");
     EXPECT_EQ(store().GetInt("Diamond"), 83'886'080 - 4 * 7);

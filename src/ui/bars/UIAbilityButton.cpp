@@ -48,7 +48,7 @@ void UIAbilityButton::OnStart() {
     buttonTemplate->SetActive(false);
     abilityButtons.clear();
     FollowAbilityList();
-    buttonClearSelect.InitOnPress(ClearSelect);
+    buttonClearSelect.InitOnPress(OnClearSelectButton);
     buttonClearSelect.SetActive(false);
     canvasGroup->alpha = 1;
 }

@@ -37,6 +37,7 @@ public:
     void OnHoverAbilityButton(SceneObject& butObj);
     void OnExitAbilityButton(SceneObject& butObj);
     void OnAbilityButton(SceneObject& butObj);
+    static void OnClearSelectButton() { ClearSelect(); }
     void OnActivateAbility(Ability* ability);
 
 private:

@@ -110,8 +110,10 @@ TEST_F(LevelEnd, APlayOnWithoutTheDiamondsChangesNothing) {
     EXPECT_TRUE(GameControl::IsGameOver());
     EXPECT_EQ(store().GetInt("Diamond"), 19);
 
+    const auto clicksHeard = std::ranges::count(sounds(), "ui/Click");
     Tap("ButtonPlayOn");
     Tap("ButtonGetMore");
+    EXPECT_EQ(std::ranges::count(sounds(), "ui/Click"), clicksHeard + 2);
     EXPECT_TRUE(store().HasKey("backToScene"));
 }
 

@@ -34,6 +34,15 @@ public:
         hands_.emplace(*this);
     }
 
+    /// Leaves the level, and comes back through the main menu.
+    void Continue() {
+        store().SetString(SavedKey::user, "Ann");
+        Open("01_MainMenu");
+        Click("ButtonContinueGame");
+        Run(0.3);
+        hands_.emplace(*this);
+    }
+
     static const TutorialController& guide() { return *Scene::FindComponent<TutorialController>(); }
 
     static const Step* NextStep() {
@@ -141,6 +150,18 @@ TEST(TutorialPlayOn, APlayerWhoOnlyBeginsOnceDefeatedAndStaysLateStillWins) {
     EXPECT_GT(pupil.playOns, 0);
     // The spawner remarks on a replayed wave that runs empty twice.
     EXPECT_THAT(pupil.Problems(), testing::Each("Error? Wave already cleared?"));
+}
+
+TEST(TutorialContinue, ThePlanHoldsWithOtherTowersChosenAndOddItemsLeftOver) {
+    Pupil pupil(0, 1);
+    pupil.store().SetString(SavedKey::selectedTower, "Hidden Missile Launcher");
+    pupil.store().SetInt("fireball", 0);
+    for (const char* key : {"nuke", "nukeSelected"}) pupil.store().SetInt(key, 2);
+    pupil.Continue();
+    pupil.Play(0);
+    EXPECT_EQ(Pupil::NextStep(), nullptr);
+    EXPECT_EQ(pupil.store().GetInt("skyhawk", -1), 0);
+    EXPECT_THAT(pupil.Problems(), testing::IsEmpty());
 }
 
 TEST(TutorialAdvice, LeadsFromTheFirstTowersToTheFirstWave) {
