@@ -106,7 +106,7 @@ std::vector<Unit*> Ability::GetTargetList(Vec3 pos) const {
 
 std::vector<Effect> Ability::GetEffectOnHit() const {
     std::vector<Effect> effects = PerkTerms::EffectsOnHit(PerkTerms::abilities, prefabID, stats.effectOnHitIDList);
-    for (int position = 0; Effect & effect : effects) effect.SetType(position++, *this);
+    for (int position = 0; position < std::ssize(effects); ++position) effects[position].SetType(position, *this);
     return effects;
 }
 

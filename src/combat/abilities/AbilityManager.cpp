@@ -147,7 +147,7 @@ TargetingInfo AbilityManager::OnCursorDown(Vec2 pointer, int idx) {
     if (!hit) return {};
     if (hit->collider->object().layer == GetLayerTerrain()) return {hit->point, !ability.requireUnitAsTarget};
     Unit* unit = hit->collider->GetComponent<Unit>();
-    return unit ? TargetingInfo(*unit) : TargetingInfo();
+    return unit && unit->IsTargetable() ? TargetingInfo(*unit) : TargetingInfo();
 }
 
 void AbilityManager::ActivateAbility(int idx, Vec3 pos) {

@@ -1,6 +1,7 @@
 #include "combat/units/Stats.h"
 
 #include "level/resources/RscManager.h"
+#include "level/utilities/ObjectCopier.h"
 
 namespace Garvek {
 namespace {
@@ -71,6 +72,8 @@ void Stats::Reset(bool isMultiplier) {
     rscGain.clear();
     VerifyRscList(neutral);
 }
+
+Stats Stats::Clone() const { return ObjectCopier::Clone(*this); }
 
 }  // namespace Garvek
 

@@ -43,7 +43,7 @@ struct Stats {
     void ResetAsBaseStat();
     /// Makes every value neutral: 1 as a multiplier, 0 as a modifier.
     void Reset(bool isMultiplier);
-    Stats Clone() const { return *this; }
+    Stats Clone() const;
 };
 
 /// Names one of the numbers, so that a family of queries can share a body.

@@ -101,6 +101,7 @@ Routine Unit::Shoot(AttackInfo aInfo) {
     if (const float delay = AnimPlayAttack(); delay > 0) co_await WaitForSeconds(delay);
     for (std::size_t i = 0; i < shootPoint.size(); ++i) {
         if (i > 0) co_await WaitForSeconds(shootPointSpacing);
+        if (presence_ != Presence::InPlay) break;
         SceneObject* point = shootPoint[i];
         SceneObject* spawned =
             ObjectPoolManager::Spawn(shootObject ? &shootObject->object() : nullptr, point->transform().position());

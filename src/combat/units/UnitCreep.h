@@ -40,7 +40,7 @@ public:
 
     Ref<Path> path;             ///< null once it has left the level
     int wpIdx = 0;              ///< the section of `path`
-    std::vector<Vec3> subPath;  ///< that section's points
+    std::vector<Vec3> subPath;  ///< that section's points, in forward order also while it walks back
     int subWpIdx = 0;
     bool reverse = false;   ///< it walks back, because the way ahead is blocked
     Vec3 targetPos{0};      ///< the point it walks to, with its offset
@@ -152,14 +152,18 @@ private:
     void ReachPoint();
     bool StepForward();
     bool StepBack();
+    void EnterSectionFromBehind();
     void StartNextLap();
-    std::vector<Vec3> RouteOverPlatform(bool toExit);
+    bool EndsInsideMaze() const;
+    /// Plans from where it stands to the exit, or to the entry when it walks back. False, and no change, with no route.
+    bool FollowRouteOverPlatform();
 
     void StandToAttack();
     void Work();
     void Pulse();
     void Support();
     void SpawnSubCreeps(UnitCreep* prefab, int count, const SubUnitOverride& shares);
+    void SpawnSubCreep(UnitCreep& prefab, const SubUnitOverride& shares);
 
     // The template's values while they are overridden; negative or empty until then.
     float cachedHP = -1, cachedSH = -1, cachedSpd = -1;

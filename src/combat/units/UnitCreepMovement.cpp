@@ -121,6 +121,7 @@ bool UnitCreep::StepForward() {
         ++subWpIdx;
         return true;
     }
+    if (EndsInsideMaze() && FollowRouteOverPlatform()) return true;
     if (wpIdx + 1 < path->GetWPCount()) {
         ++wpIdx;
     } else {
@@ -140,17 +141,42 @@ bool UnitCreep::StepBack() {
         --subWpIdx;
         return true;
     }
+    if (EndsInsideMaze() && FollowRouteOverPlatform()) return true;
     if (wpIdx > 0) {
-        subPath = path->GetWP(--wpIdx, Bypasses());
+        --wpIdx;
     } else {
         if (prevPathList.empty()) return false;
         EnterPath(prevPathList.back());
         prevPathList.pop_back();
         wpIdx = path->GetWPCount() - 1;
-        subPath = path->HasBranchingPlatformEnd() ? RouteOverPlatform(false) : path->GetWP(wpIdx, Bypasses());
-        if (path->HasBranchingPlatformEnd()) std::ranges::reverse(subPath);
     }
-    subWpIdx = std::max(0, static_cast<int>(subPath.size()) - 1);
+    EnterSectionFromBehind();
+    return true;
+}
+
+void UnitCreep::EnterSectionFromBehind() {
+    if (path->GetWpSec(wpIdx).branch && FollowRouteOverPlatform()) return;
+    subPath = path->GetWP(wpIdx, Bypasses());
+    // A platform that was shut behind it is crossed straight, or the creep would hold up the level for good.
+    if (subPath.empty()) subPath = path->GetWP(wpIdx, true);
+    subWpIdx = static_cast<int>(subPath.size()) - 1;
+}
+
+// A route that was planned from inside the platform, or toward another exit, would leave it through the towers.
+bool UnitCreep::EndsInsideMaze() const {
+    if (wpIdx < 0 || subPath.empty() || Bypasses()) return false;
+    const WPSection& section = path->GetWpSec(wpIdx);
+    if (!section.isPlatform) return false;
+    return reverse ? !Coincide(subPath.front(), section.GetEntryPoint())
+                   : !Coincide(subPath.back(), section.GetExitPoint(path->nextShortestIdx));
+}
+
+bool UnitCreep::FollowRouteOverPlatform() {
+    std::vector<Vec3> route = wpIdx < 0 ? std::vector<Vec3>() : path->GetWpSec(wpIdx).GetPathForUnit(this, !reverse);
+    if (route.empty()) return false;
+    subPath = std::move(route);
+    if (reverse) std::ranges::reverse(subPath);
+    subWpIdx = reverse ? static_cast<int>(subPath.size()) - 1 : 0;
     return true;
 }
 
@@ -174,27 +200,14 @@ void UnitCreep::Reverse() {
 
 void UnitCreep::ClearReverse() {
     reverse = false;
-    if (path->HasBranchingPlatformEnd()) {
-        if (std::vector<Vec3> route = RouteOverPlatform(true); !route.empty()) {
-            subPath = std::move(route);
-            subWpIdx = 0;
-        }
-    }
+    if (!Bypasses()) FollowRouteOverPlatform();
     ResetPathOffset();
 }
 
 void UnitCreep::ForceAltPath() {
-    if (Bypasses()) return;
-    std::vector<Vec3> altPath = RouteOverPlatform(!reverse);
-    if (altPath.empty()) return;
-    subPath = std::move(altPath);
-    const bool skipsFirst =
-        subWpIdx > 1 && HasPoint(1) && Distance(GetPos(), subPath[1]) <= TowerManager::GetGridSize();
-    subWpIdx = skipsFirst ? 1 : 0;
-}
-
-std::vector<Vec3> UnitCreep::RouteOverPlatform(bool toExit) {
-    return wpIdx < 0 ? std::vector<Vec3>() : path->GetWpSec(wpIdx).GetPathForUnit(this, toExit);
+    const bool wasUnderWay = subWpIdx > 1;
+    if (Bypasses() || !FollowRouteOverPlatform() || reverse) return;
+    if (wasUnderWay && HasPoint(1) && Distance(GetPos(), subPath[1]) <= TowerManager::GetGridSize()) subWpIdx = 1;
 }
 
 }  // namespace Garvek

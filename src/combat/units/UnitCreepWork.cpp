@@ -80,19 +80,21 @@ void UnitCreep::SupportClearAllTarget() {
 }
 
 void UnitCreep::SpawnSubCreeps(UnitCreep* prefab, int count, const SubUnitOverride& shares) {
-    for (int i = 0; prefab && i < count; ++i) {
-        const Vec3 heading = HasPoint(subWpIdx) ? Normalized(subPath[subWpIdx] - GetPos()) : origin;
-        const Vec3 position = GetPos() + heading * Random::Game().Range(-subCreepSpread, subCreepSpread);
-        SceneObject* spawned = ObjectPoolManager::Spawn(&prefab->object(), position, transform().rotation());
+    for (int i = 0; prefab && i < count; ++i) SpawnSubCreep(*prefab, shares);
+}
 
-        UnitCreep& creep = *spawned->GetComponent<UnitCreep>();
-        creep.SetHP(shares.GetHP(*this));
-        creep.SetSH(shares.GetSH(*this));
-        creep.SetSpeed(shares.GetSpd(*this));
-        creep.SetRscGainOnDestroy(shares.GetRsc(rscGainOnDestroyed));
-        creep.Init(waveIdx, path, wpIdx, subWpIdx, false, reverse, prevPathList, subPath);
-        SpawnManager::SubUnitSpawned(&creep);
-    }
+void UnitCreep::SpawnSubCreep(UnitCreep& prefab, const SubUnitOverride& shares) {
+    const Vec3 heading = HasPoint(subWpIdx) ? Normalized(subPath[subWpIdx] - GetPos()) : origin;
+    const Vec3 position = GetPos() + heading * Random::Game().Range(-subCreepSpread, subCreepSpread);
+    SceneObject* spawned = ObjectPoolManager::Spawn(&prefab.object(), position, transform().rotation());
+
+    UnitCreep& creep = *spawned->GetComponent<UnitCreep>();
+    creep.SetHP(shares.GetHP(*this));
+    creep.SetSH(shares.GetSH(*this));
+    creep.SetSpeed(shares.GetSpd(*this));
+    creep.SetRscGainOnDestroy(shares.GetRsc(rscGainOnDestroyed));
+    creep.Init(waveIdx, path, wpIdx, subWpIdx, false, reverse, prevPathList, subPath);
+    SpawnManager::SubUnitSpawned(&creep);
 }
 
 }  // namespace Garvek

@@ -139,11 +139,7 @@ void UnitTower::FinishUpgrade() {
 void UnitTower::ReplaceWith(UnitTower& replacement) {
     Leave();
     LeaveGrid(false);
-    // A tower off the grid carries its own platform, which passes to its successor.
-    const bool carriesPlatform = buildPlatform && buildPlatform->object().parent() == &object();
-    if (carriesPlatform) buildPlatform->object().SetParent(nullptr);
-    UnitTower* successor = TowerManager::BuildTower(&replacement, buildPlatform, nodeID, true, false);
-    if (carriesPlatform) buildPlatform->object().SetParent(successor ? &successor->object() : &object());
+    TowerManager::BuildTower(&replacement, buildPlatform, nodeID, true, false);
     Destroy(&object());
 }
 
@@ -155,7 +151,6 @@ void UnitTower::Destroyed(bool spawnEffDestroyed) {
     }
     const float delay = AnimPlayDestroyed();
     LeaveGrid(true);
-    if (buildPlatform && TowerManager::UseFreeFormMode()) buildPlatform->object().SetParent(&object());
     Destroy(&object(), delay);
 }
 

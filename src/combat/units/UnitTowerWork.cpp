@@ -91,7 +91,8 @@ void UnitTower::SupportUnbuffTower(UnitTower* tower, bool removeFromList) {
     if (std::ranges::any_of(tower->supportSrcList, isTwin)) return;
     for (Effect& effect : tower->allEffectList) {
         Log::Info(fmt::format("{}   {}  {}", effect.FromTower() ? "True" : "False", effect.srcPrefabID, prefabID));
-        if (!effect.FromTower() || effect.srcPrefabID != prefabID) continue;
+        // Before the first wave effects do not run out, so one that another sale has ended is still listed.
+        if (!effect.FromTower() || effect.srcPrefabID != prefabID || effect.durationRemain <= 0) continue;
         effect.durationRemain = 0;
         break;
     }

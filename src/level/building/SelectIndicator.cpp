@@ -5,11 +5,11 @@
 namespace Garvek {
 
 void SelectIndicator::OnEnable() {
-    ParticleSystem* particles = GetComponent<ParticleSystem>();
-    if (!particles) return;
-    particles->Stop();
-    particles->startRotation = transform().eulerAngles().y * radiansPerDegree;
-    particles->Play();
+    ParticleSystem* pSystem = GetComponent<ParticleSystem>();
+    if (!pSystem) return;
+    pSystem->Stop();
+    pSystem->startRotation = transform().eulerAngles().y * radiansPerDegree;
+    pSystem->Play();
 }
 
 }  // namespace Garvek

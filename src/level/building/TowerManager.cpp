@@ -5,11 +5,9 @@
 #include "engine/core/Text.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
-#include "engine/platform/Input.h"
 #include "level/building/BuildPlatform.h"
 #include "level/building/SelectControl.h"
 #include "level/resources/RscManager.h"
-#include "level/state/GameControl.h"
 #include "level/state/Garvek.h"
 #include "level/state/SavedKey.h"
 #include "ui/cameras/CameraControl.h"
@@ -19,10 +17,7 @@ namespace {
 
 constexpr LayerMask maskPlatform = MaskOf(GetLayerPlatform());
 constexpr LayerMask maskTerrain = MaskOf(GetLayerTerrain());
-
-constexpr double dndDelay = 0.15;  ///< real seconds
-constexpr float hoverDepth = 15;   ///< of a dragged tower that has no ground under it
-const Vec3 outOfSight{0, 999, 0};
+constexpr LayerMask mask = maskPlatform | maskTerrain;
 
 constexpr auto noPlatformText = "No platform has been found";
 
@@ -43,13 +38,13 @@ int IndexOfPrefab(const TowerManager::TowerList& towers, int prefabID) {
     return found == towers.end() ? -1 : static_cast<int>(found - towers.begin());
 }
 
-/// The nearest node within one cell, on any platform there.
+/// The nearest node of the grid within one cell, on any platform there.
 std::pair<BuildPlatform*, const NodeTD*> FindNodeNear(Vec3 point, float gridSize) {
     std::pair<BuildPlatform*, const NodeTD*> nearest{};
     float least = gridSize;
     for (const Collider* collider : Physics::OverlapSphere(point, gridSize, maskPlatform)) {
         BuildPlatform* platform = collider->GetComponent<BuildPlatform>();
-        const NodeTD* node = platform ? platform->GetNearestNode(point) : nullptr;
+        const NodeTD* node = platform && platform->formatted ? platform->GetNearestNode(point) : nullptr;
         if (!node || Distance(point, node->pos) >= least) continue;
         least = Distance(point, node->pos);
         nearest = {platform, node};
@@ -155,7 +150,7 @@ SelectInfo TowerManager::SelectOnTerrain(const Ray& ray, float towerSize) const 
 }
 
 SelectInfo TowerManager::SelectOnGrid(const Ray& ray, int ID) {
-    const auto hit = Physics::Raycast(ray, infinity, raycastForTerrain ? maskPlatform | maskTerrain : maskPlatform);
+    const auto hit = Physics::Raycast(ray, infinity, raycastForTerrain ? mask : maskPlatform);
     if (hit && hit->collider->object().layer != GetLayerPlatform()) return SelectInfo(noPlatformText, hit->point);
     BuildPlatform* platform = hit ? hit->collider->GetComponent<BuildPlatform>() : nullptr;
     const NodeTD* node = platform ? platform->GetNearestNode(platform->GetTilePos(hit->point, gridSize)) : nullptr;
@@ -232,75 +227,6 @@ void TowerManager::ShowSampleTower(int prefabID, const SelectInfo& info) {
 void TowerManager::HideSampleTower() {
     SelectControl::ClearUnit();
     if (const int idx = instance->activeSampleTowerIdx; idx >= 0) instance->sampleList[idx]->object().SetActive(false);
-}
-
-UnitTower* TowerManager::CreateDragNDropTower(UnitTower* prefab) {
-    TowerManager& self = *instance;
-    if (self.dndTower) Destroy(&self.dndTower->object());
-    self.dndTower = CopyTower(*prefab, outOfSight);
-    self.dndTower->isPreview = true;
-    SelectControl::SelectUnit(self.dndTower);
-    self.dndCooldown = Time::RealNow();
-    ++self.dndInstanceID;
-    self.lastDnDCursorPos.reset();
-    self.sInfo.reset();
-    return self.dndTower;
-}
-
-bool TowerManager::InDragNDropPhase() {
-    return instance->dndTower || Time::RealNow() - instance->dndCooldown < dndDelay;
-}
-
-bool TowerManager::DnDHasValidPos() {
-    const TowerManager& self = *instance;
-    return self.dndTower && self.sInfo && self.sInfo->HasValidPoint() &&
-           self.sInfo->CanBuildTower(self.dndTower->prefabID);
-}
-
-void TowerManager::OnFrame() {
-    if (!dndTower || Time::RealNow() - dndCooldown <= dndDelay) return;
-    FollowPointer();
-    if (Input::WasReleased(PointerButton::Primary))
-        Drop();
-    else if (Input::WasPressed(PointerButton::Secondary))
-        EndDrag();
-}
-
-void TowerManager::FollowPointer() {
-    const Vec2 pointer = Input::PointerPosition() + dndOffset;
-    if (std::exchange(lastDnDCursorPos, pointer) == pointer) return;
-    sInfo = GetSelectInfo(pointer, dndInstanceID, dndTower->radius);
-    if (sInfo->HasWorldPoint() && !sInfo->IsOccupied())
-        dndTower->transform().SetPosition(sInfo->GetPos());
-    else if (const Camera* camera = CameraControl::GetMainCam())
-        dndTower->transform().SetPosition(camera->ScreenToWorldPoint(Vec3(pointer, hoverDepth)));
-}
-
-void TowerManager::Drop() {
-    if (DnDHasValidPos() && sInfo->AvailableForBuild()) {
-        if (RscManager::SpendRsc(dndTower->GetCost(-1))) return BuildDragged();
-        GameControl::InvalidAction("Insufficient Resources");
-    } else if (!CameraControl::IsCursorOnUI(-1)) {
-        GameControl::InvalidAction("Invalid Build Point");
-    }
-    EndDrag();
-}
-
-void TowerManager::BuildDragged() {
-    SelectControl::ClearUnit();
-    if (freeFormMode)
-        AddTower(dndTower, CreatePlatformForTower(dndTower, gridSize), 0);
-    else
-        AddTower(dndTower, sInfo->platform, sInfo->nodeID);
-    dndTower->Build(false);
-    dndTower = nullptr;
-    dndCooldown = Time::RealNow();
-}
-
-void TowerManager::EndDrag() {
-    Destroy(&dndTower->object());
-    SelectControl::ClearUnit();
-    dndTower = nullptr;
 }
 
 }  // namespace Garvek

@@ -132,6 +132,8 @@ TEST(Ability, OneThatNeedsAUnitTakesOnlyItsOwnSide) {
     };
     EXPECT_FALSE(pointAt(tower, GetLayerTower()).valid);
     EXPECT_EQ(pointAt(creep, GetLayerCreep()).tgtUnit, &creep);
+    creep.hp = 0;
+    EXPECT_FALSE(pointAt(creep, GetLayerCreep()).valid);
 }
 
 TEST(AbilityResource, OnlyRewardsLiftItAboveTheCap) {

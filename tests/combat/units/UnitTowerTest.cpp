@@ -63,6 +63,17 @@ TEST(Tower, ASaleRefundsOnceAtItsEndWhateverHappensMeanwhile) {
     EXPECT_THAT(TowerManager::GetActiveTowerList(), IsEmpty());
 }
 
+TEST(Tower, ASaleCutsAVolleyShort) {
+    Arena arena;
+    UnitTower& tower = arena.Tower();
+    tower.shootPoint.assign(2, &tower.object());
+    UnitCreep& creep = arena.Creep();
+    arena.Run(0.1);
+    tower.Sell();
+    arena.Run(0.5);
+    EXPECT_EQ(creep.hp, 100);
+}
+
 TEST(Tower, OneThatMayNotBeSoldStays) {
     Arena arena;
     UnitTower& tower = arena.Tower("disableSelling: true");
@@ -133,6 +144,19 @@ TEST(Tower, ABuffLastsUntilTheLastLikeSupportIsGone) {
     other.Sell();
     arena.Run(1.1);
     EXPECT_THAT(damages(), Each(10));
+}
+
+TEST(Tower, SupportsOfTwoLevelsSoldTogetherBothTakeTheirBuffs) {
+    Arena arena;
+    const std::string support =
+        "prefabID: 7, towerType: Support, statsList: {level1: {effectOnHitIDList: [4]}, level2: {}}";
+    UnitTower& tower = arena.Tower("", {0, 0, 5});
+    UnitTower &low = arena.Tower(support, {1, 0, 5}), &high = arena.Tower(support + ", level: 1", {-1, 0, 5});
+    ASSERT_EQ(tower.GetDamageMin(), 40);
+    low.Sell();
+    high.Sell();
+    arena.Run(1.1);
+    EXPECT_EQ(tower.GetDamageMin(), 10);
 }
 
 }  // namespace

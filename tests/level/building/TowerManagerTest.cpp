@@ -97,10 +97,12 @@ TEST(Building, IsPaidForOrRefused) {
 TEST(Building, TheScenesTowersTakeTheNearestNodeOrAPlatformOfTheirOwn) {
     TestLevel level({.objects = {TestLevel::Platform("West", -1, 0, 2, 1), TestLevel::Platform("East", 1, 0, 2, 1),
                                  "{use: fixture/Wall, name: Near, position: [0.6, 0, 0.2]}",
-                                 "{use: fixture/Wall, name: Far, position: [0, 0, 5]}"}});
+                                 "{use: fixture/Wall, name: Far, position: [0, 0, 5]}",
+                                 "{use: fixture/Wall, name: Beside, position: [0.9, 0, 5]}"}});
     EXPECT_EQ(level.Get<BuildPlatform>("East").GetNode(0).GetTower(), &level.Get<UnitTower>("Near"));
     EXPECT_EQ(level.Find("Near").transform().position(), Vec3(0.5f, 0, 0));
     EXPECT_EQ(Query({0, 0, 5}).GetTower(), &level.Get<UnitTower>("Far"));
+    EXPECT_EQ(Query({0.9f, 0, 5}).GetTower(), &level.Get<UnitTower>("Beside"));
 }
 
 TEST(DragAndDrop, ThePreviewWaitsAMomentFollowsThePointerAndIsBuiltOnRelease) {
@@ -164,6 +166,16 @@ TEST(FreeFormBuilding, NeedsOpenGround) {
     EXPECT_EQ(Query(first->GetPos()).GetTower(), first);
     for (auto [x, builds] : {std::pair{4.f, false}, {4.5f, true}, {20.f, false}})
         EXPECT_EQ(DragTo(level, TestLevel::OnScreen({x, 0, 2})) != nullptr, builds) << x;
+}
+
+TEST(FreeFormBuilding, ATowerTakesOnlyAPlatformOfItsOwnWithIt) {
+    TestLevel level({.building = "freeFormMode: true",
+                     .objects = {TestLevel::Platform("Field", 0, 0, 3, 1), "{use: fixture/Wall, name: OnField}",
+                                 "{use: fixture/Wall, name: Apart, position: [0, 0, 5]}"}});
+    for (const char* name : {"OnField", "Apart"}) level.Get<UnitTower>(name).Destroyed();
+    level.RunFrames(2);
+    EXPECT_TRUE(Query(origin).HasValidPoint());
+    EXPECT_FALSE(Query({0, 0, 5}).HasValidPoint());
 }
 
 }  // namespace

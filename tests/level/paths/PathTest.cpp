@@ -135,6 +135,54 @@ TEST(Replanning, WithEveryWayShutACreepWaitsUntilOneOpens) {
     }
 }
 
+TEST(Replanning, ACreepThatTurnsBackGetsOverAPlatformThatWasShutBehindIt) {
+    const std::pair<std::vector<std::string>, Vec3> cases[] = {
+        {{TestLevel::Platform("Behind", -7, 0, 3, 5),
+          TestLevel::PathThrough("Start", {"[-11, 0, 0]", "Behind"}, "nextPath: [South, North]"),
+          TestLevel::PathThrough("North", {"[-5, 0, 2]", "NorthBridge", "[6, 0, 2]"})},
+         {-6, 0, 2}},
+        {{TestLevel::Platform("Behind", -5, 2, 1, 1),
+          TestLevel::PathThrough("Start", {"[-9, 0, 0]"}, "nextPath: [South, Ramp]"),
+          TestLevel::PathThrough("Ramp", {"[-7, 0, 2]", "Behind", "[-4, 0, 2]"}, "nextPath: [North]"),
+          TestLevel::PathThrough("North", {"[-3, 0, 2]", "NorthBridge", "[6, 0, 2]"})},
+         {-5, 0, 2}}};
+    for (auto [objects, behind] : cases) {
+        objects.push_back(TestLevel::Platform("NorthBridge", 0, 2, 5, 1));
+        objects.push_back(TestLevel::PathThrough("South", {"[-5, 0, -5]", "[16, 0, -5]"}));
+        TestLevel level({.spawner = TestLevel::Waves(1), .objects = objects});
+        SendCreepPast(level, -2);
+        for (auto [platform, at] : {std::pair{"Behind", behind}, {"NorthBridge", {1, 0, 2}}}) {
+            ASSERT_TRUE(MayBuild(level, platform, at));
+            level.Build("Wall", platform, at);
+        }
+        EXPECT_TRUE(level.RunUntil(GameControl::IsGameOver, 20)) << behind.x;
+    }
+}
+
+TEST(Replanning, ACreepThatTurnsInAMazeKeepsOutOfItsWalls) {
+    for (const bool reopened : {false, true}) {
+        TestLevel::Setup setup = Fork();
+        setup.objects[0] = TestLevel::Platform("NorthBridge", 0, 2, 9, 3);
+        setup.objects[4] = TestLevel::PathThrough("South", {"[-5, 0, -5]", "[26, 0, -5]"});
+        TestLevel level(setup);
+        for (Vec3 at : {Vec3(-3, 0, 2), {-3, 0, 3}, {3, 0, 1}}) level.Build("Wall", "NorthBridge", at);
+        UnitCreep& creep = SendCreepPast(level, -1);
+        level.Build("Wall", "NorthBridge", {3, 0, 2});
+        UnitTower* plug = level.Build("Wall", "NorthBridge", {3, 0, 3});
+        ASSERT_TRUE(creep.reverse);
+        if (reopened) plug->Destroyed();
+
+        float nearest = infinity;
+        const auto watchToTheEnd = [&] {
+            for (const UnitTower* wall : TowerManager::GetActiveTowerList())
+                nearest = std::min(nearest, Distance(creep.GetPos(), wall->GetPos()));
+            return GameControl::IsGameOver();
+        };
+        EXPECT_TRUE(level.RunUntil(watchToTheEnd, 30));
+        EXPECT_GT(nearest, 0.9f) << reopened;
+    }
+}
+
 TEST(Replanning, ABranchingPlatformSwitchesToItsOtherExit) {
     TestLevel level({.spawner = TestLevel::Waves(1),
                      .objects = {TestLevel::Platform("Maze", 0, 0, 5, 5),
