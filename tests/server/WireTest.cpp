@@ -46,6 +46,16 @@ TEST(Wire, UnsoundTextIsNoRecord) {
     EXPECT_TRUE(FromJsonArray<RootDealPackDTO>(R"([{"deals":[{"price":-5}]}])").dealPackDTOs.empty());
 }
 
+TEST(Wire, AnAbsurdlyLongListIsUnreadable) {
+    const auto playersRead = [](int count) {
+        std::string list = "[{}";
+        while (--count > 0) list += ",{}";
+        return FromJsonArray<RootPlayerDTO>(list + "]").playerDTOs.size();
+    };
+    EXPECT_EQ(playersRead(250), 250);
+    EXPECT_EQ(playersRead(20'000), 0);
+}
+
 TEST(Wire, TheDeviceEndTimeIsTheServersRemainingTimeOnTheDevicesClock) {
     const WireTime deviceNow{1000h};
     Challenge challenge{.endedAt = "90000", .now = "30000"};

@@ -35,7 +35,10 @@ void Autocomplete::Describe(Fields<Autocomplete>& fields) {
 void Autocomplete::OnStart() {
     inputField->onValueChanged.Subscribe(this, &Autocomplete::OnInputValueChanged);
     cancelBtn = &Part(object(), "CancelBTN");
-    SetClick(*cancelBtn, *this, [this] { inputField->SetText(""); });
+    SetClick(*cancelBtn, *this, [this] {
+        inputField->SetText("");
+        DropChoice();
+    });
 }
 
 void Autocomplete::OnInputValueChanged(const std::string& newText) {
@@ -71,13 +74,7 @@ void Autocomplete::SetPlayerNotFound(bool isEmptyResult) {
     if (isEmptyResult) SetText(Part(entry, "PlayerNotFoundText"), "please check your internet connection");
 }
 
-void Autocomplete::ClearResults() {
-    for (SceneObject* entry : resultsParent->ChildrenSnapshot()) {
-        entry->SetActive(false);
-        entry->SetParent(nullptr);
-        Destroy(entry);
-    }
-}
+void Autocomplete::ClearResults() { DiscardChildren(*resultsParent); }
 
 void Autocomplete::Choose(const PlayerDTO& player) {
     ClearResults();

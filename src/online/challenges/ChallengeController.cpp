@@ -4,7 +4,6 @@
 
 #include "engine/core/Text.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "level/navigation/LevelNameMapping.h"
 #include "level/navigation/Menu.h"
@@ -181,7 +180,7 @@ void ChallengeController::BindStakeControls() {
 }
 
 void ChallengeController::OpenStakePopup() {
-    const int shown = ParseInt(Part("DiamondsAmount").GetComponent<Label>()->text()).value_or(0);
+    const int shown = ParseInt(TextOf(Part("DiamondsAmount"))).value_or(0);
     if (shown > 0) diamondSlider->SetValue(Stake::PositionOf(shown, maxSliderValue));
     PopUpChallengeAmount->SetActive(true);
 }
@@ -246,8 +245,7 @@ void ChallengeController::CreateChosenTile(int slot) {
         CreateAddTile(slot);
         challenge().slot(slot).level = challenge().slot(slot).difficulty = 0;
         ChallengeView::ShowButtons(challenge());
-        tile.SetActive(false);
-        Destroy(&tile);
+        Discard(tile);
     });
 }
 

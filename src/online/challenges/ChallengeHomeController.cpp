@@ -51,9 +51,8 @@ void ChallengeHomeController::OnStart() {
     zorvaneServer = &object().AddComponent<ZorvaneServer>();
     FetchChallenges();
 
-    const auto showHelp = [] { ShowHelp("Canvas_Tutorial"); };
-    SetClick(Part("HelpButton"), *this, showHelp);
-    if (TakeFirstVisit("challenge-home-tutorial-1")) showHelp();
+    BindHelp(*this);
+    if (TakeFirstVisit("challenge-home-tutorial-1")) ShowHelp("Canvas_Tutorial");
 }
 
 void ChallengeHomeController::OnFrame() {

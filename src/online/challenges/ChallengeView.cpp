@@ -42,14 +42,17 @@ SceneObject& FillInvitationPanel(const Challenge& challenge) {
 SceneObject& FillStandingsPanel(const Challenge& challenge, Asset<Sprite> leadingPlayer1,
                                 Asset<Sprite> leadingPlayer2) {
     SceneObject& panel = Part("LeftContent_ActiveChallenge");
-    for (const Side side : {Side::P1, Side::P2}) {
-        const int life = Challenge::lifeTotal - challenge.LostLifeTotal(side);
-        SetNumber(PartOf(side, panel, "ScoreBoxPlayer"), challenge.ScoreTotal(side));
-        SetText(PartOf(side, panel, "HeartBoxPlayer"), fmt::format("{}/{}", life, Challenge::lifeTotal));
-    }
-    const int lead = challenge.ScoreTotal(Side::P1) - challenge.ScoreTotal(Side::P2);
-    if (lead > 0) SetSprite(Part(panel, "CharPhoto1"), std::move(leadingPlayer1));
-    if (lead < 0) SetSprite(Part(panel, "CharPhoto2"), std::move(leadingPlayer2));
+    const auto show = [&](Side side, int score, int lostLife) {
+        constexpr int total = ChallengeUtil::GetLifeTotal();
+        SetNumber(PartOf(side, panel, "ScoreBoxPlayer"), score);
+        SetText(PartOf(side, panel, "HeartBoxPlayer"), fmt::format("{}/{}", total - lostLife, total));
+    };
+    const int score1 = ChallengeUtil::GetScoreTotalPlayer1(challenge);
+    const int score2 = ChallengeUtil::GetScoreTotalPlayer2(challenge);
+    show(Side::P1, score1, ChallengeUtil::GetLostLifePlayer1(challenge));
+    show(Side::P2, score2, ChallengeUtil::GetLostLifePlayer2(challenge));
+    if (score1 > score2) SetSprite(Part(panel, "CharPhoto1"), std::move(leadingPlayer1));
+    if (score2 > score1) SetSprite(Part(panel, "CharPhoto2"), std::move(leadingPlayer2));
     return panel;
 }
 

@@ -25,6 +25,8 @@ constexpr Range stakeRange{-1, Challenge::maxStake};
 constexpr Range slotScoreRange{0, Challenge::maxSlotScore};
 constexpr Range lostLifeRange{0, Challenge::lifeTotal};
 constexpr Range dealRange{0, 1'000'000};
+/// Each element becomes a record and a tile, so a reply of millions of "{}" would exhaust the memory.
+constexpr std::size_t longestList = 10'000;
 
 template <class T, class Record>
 concept Is = std::same_as<std::remove_const_t<T>, Record>;
@@ -159,7 +161,7 @@ bool Read(const nlohmann::json& json, T& value, Range range = {}) {
         return json.is_string();
     } else if constexpr (std::ranges::range<T>) {
         const auto append = [&](const nlohmann::json& element) { return Read(element, value.emplace_back()); };
-        return json.is_array() && std::all_of(json.begin(), json.end(), append);
+        return json.is_array() && json.size() <= longestList && std::all_of(json.begin(), json.end(), append);
     } else {
         bool valid = json.is_object();
         Describe(value, [&](const std::string& key, auto& field, Range fieldRange = {}) {

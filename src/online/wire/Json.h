@@ -38,7 +38,8 @@ std::string ToJson(const Record& record);
 template <class Record>
 std::optional<Record> FromJson(std::string_view text);
 
-/// Reads a reply that is a bare array into its wrapper, one of the `Root` records. Unreadable text gives an empty list.
+/// Reads a reply that is a bare array into its wrapper, one of the `Root` records. Unreadable text, or an absurdly long
+/// list, gives an empty list.
 template <class Root>
 Root FromJsonArray(std::string_view reply);
 
