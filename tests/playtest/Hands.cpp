@@ -91,7 +91,7 @@ bool Hands::Turn(UnitTower& tower, float yaw) {
     const bool offered = Select(tower) && PointOn(&slider.object());
     if (offered) {
         const Rect& track = *slider.handle->object().parent()->GetComponent<Rect>();
-        const float share = (direction - slider.minValue) / (slider.maxValue - slider.minValue);
+        const float share = direction / slider.maxValue;
         const Vec2 left = Lerp(track.WorldCorner(0), track.WorldCorner(1), 0.5f);
         app_.Click(left + Vec2(track.WorldCorner(3) - track.WorldCorner(0)) * Clamp(share, 0.005f, 0.995f));
     }

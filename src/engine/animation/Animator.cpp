@@ -42,10 +42,6 @@ void Animator::Advance(float seconds) {
     poser_.Apply();
 }
 
-std::string_view Animator::stateName() const {
-    return layers_.empty() ? std::string_view() : graph->layers[0].states[layers_[0].state].name;
-}
-
 Animator::Parameter* Animator::Find(std::string_view name) {
     const auto found = std::ranges::find(parameters_, name, &Parameter::name);
     return found == parameters_.end() ? nullptr : &*found;

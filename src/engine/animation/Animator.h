@@ -30,8 +30,6 @@ public:
 
     /// Takes the transitions that are due and poses the objects.
     void Advance(float seconds);
-    /// The state of the graph's first layer.
-    std::string_view stateName() const;
 
 private:
     struct Parameter {

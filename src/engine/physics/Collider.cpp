@@ -56,14 +56,16 @@ void Collider::UpdateVisitors() {
         return sphere && sphere != this && Overlaps(sphere->WorldCenter(), sphere->WorldRadius());
     };
 
-    for (std::size_t i = visitors_.size(); i-- > 0;) {
+    // A listener may switch this trigger off, which empties the list.
+    for (std::size_t i = visitors_.size(); i-- > 0 && i < visitors_.size();) {
         Collider* visitor = visitors_[i];
         if (visitor && isInside(*visitor)) continue;
         visitors_.erase(visitors_.begin() + static_cast<std::ptrdiff_t>(i));
         if (visitor) listener->OnTriggerExit(*visitor);
     }
     All().ForEach([&](Collider& other) {
-        if (!isInside(other) || std::count(visitors_.begin(), visitors_.end(), &other) > 0) return;
+        if (!isActiveAndEnabled() || !isInside(other) || std::count(visitors_.begin(), visitors_.end(), &other) > 0)
+            return;
         visitors_.emplace_back(&other);
         listener->OnTriggerEnter(other);
     });

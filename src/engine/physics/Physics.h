@@ -40,7 +40,7 @@ namespace Physics {
 /// The nearest hit.
 std::optional<RaycastHit> Raycast(const Ray& ray, float maxDistance = infinity, LayerMask layers = allLayers);
 bool Linecast(Vec3 from, Vec3 to, LayerMask layers = allLayers);
-/// In the order in which the colliders were enabled.
+/// In the order in which the colliders were made.
 std::vector<Collider*> OverlapSphere(Vec3 center, float radius, LayerMask layers = allLayers);
 
 /// Moves the bodies and reports to the triggers; the frame loop calls it after each fixed step.

@@ -7,9 +7,7 @@ Roster<RigidBody> movingBodies;
 
 }  // namespace
 
-void RigidBody::Describe(Fields<RigidBody>& fields) {
-    fields.Add("mass", &RigidBody::mass).Add("drag", &RigidBody::drag);
-}
+void RigidBody::Describe(Fields<RigidBody>& fields) { fields.Add("drag", &RigidBody::drag); }
 
 void RigidBody::OnDisable() {
     velocity_ = force_ = origin;
@@ -17,7 +15,7 @@ void RigidBody::OnDisable() {
 }
 
 void RigidBody::AddForce(Vec3 force) {
-    if (!isActiveAndEnabled() || mass <= 0) return;
+    if (!isActiveAndEnabled()) return;
     force_ += force;
     movingBodies.Add(this, seat_);
 }
@@ -27,7 +25,7 @@ void RigidBody::StepAll(float seconds) {
 }
 
 void RigidBody::Step(float seconds) {
-    velocity_ = (velocity_ + std::exchange(force_, origin) / mass * seconds) * Clamp01(1 - drag * seconds);
+    velocity_ = (velocity_ + std::exchange(force_, origin) * seconds) * Clamp01(1 - drag * seconds);
     transform().Translate(velocity_ * seconds);
     if (Coincide(velocity_, origin)) movingBodies.Remove(seat_);
 }

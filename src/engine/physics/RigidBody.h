@@ -4,10 +4,9 @@
 
 namespace Engine {
 
-/// A free body that forces move. It has no weight and bumps into nothing.
+/// A free body of unit mass that forces move. It has no weight and bumps into nothing.
 class RigidBody : public Component {
 public:
-    float mass = 1;
     float drag = 0;  ///< the share of its speed lost per second
 
     static void Describe(Fields<RigidBody>& fields);

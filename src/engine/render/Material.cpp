@@ -9,7 +9,6 @@ void Material::Describe(Fields<Material>& fields) {
         .Add("texture", &Material::texture)
         .Add("textureOffset", &Material::textureOffset)
         .Add("textureScale", &Material::textureScale)
-        .Add("gloss", &Material::gloss)
         .Add("order", &Material::order);
 }
 

@@ -15,8 +15,7 @@ struct Material {
     float glow = 0;  ///< 1 ignores light and shadow
     Asset<Sprite> texture;
     Vec2 textureOffset{0}, textureScale{1};
-    float gloss = 0;  ///< the strength of the sun's highlight
-    int order = 0;    ///< among surfaces that are not opaque, higher ones are drawn later
+    int order = 0;  ///< among surfaces that are not opaque, higher ones are drawn later
 
     static void Describe(Fields<Material>& fields);
 };

@@ -5,7 +5,6 @@ namespace Engine {
 void SpriteRenderer::Describe(Fields<SpriteRenderer>& fields) {
     fields.Add("sprite", &SpriteRenderer::sprite)
         .Add("color", &SpriteRenderer::color)
-        .Add("faceCamera", &SpriteRenderer::faceCamera)
         .Add("order", &SpriteRenderer::order);
 }
 

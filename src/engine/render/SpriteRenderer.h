@@ -10,7 +10,6 @@ class SpriteRenderer : public Listed<SpriteRenderer> {
 public:
     Asset<Sprite> sprite;
     Color color;
-    bool faceCamera = false;
     int order = 0;  ///< as a material's
 
     static void Describe(Fields<SpriteRenderer>& fields);

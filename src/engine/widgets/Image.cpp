@@ -7,7 +7,6 @@ namespace Engine {
 void Image::Describe(Fields<Image>& fields) {
     fields.Inherit<Graphic>().Add("sprite", &Image::sprite).Add("mode", &Image::mode);
     fields.Add("borderScale", &Image::borderScale).Add("fillAmount", &Image::fillAmount);
-    fields.Add("fillFrom", &Image::fillFrom);
 }
 
 float Image::ContentWidth() const { return sprite ? sprite->size.x : 0; }
@@ -17,15 +16,8 @@ float Image::ContentHeight(float width) const { return sprite ? width * sprite->
 void Image::Draw(Painter& painter, const Box& box) const {
     if (!(fillAmount > 0) || box.IsEmpty()) return;
     const Box picture = PictureBox(box);
-    Painter::Mask mask{.window = picture.Intersect(box)};
-    if (fillFrom == FillFrom::Radial) {
-        mask.sweep = Clamp01(fillAmount);
-    } else {
-        const int side = static_cast<int>(fillFrom);
-        Vec4 hidden(0);
-        hidden[(side + 2) % 4] = mask.window.size()[side % 2] * (1 - Clamp01(fillAmount));
-        mask.window = mask.window.Inset(hidden);
-    }
+    Box mask = picture.Intersect(box);
+    mask.max.x -= mask.size().x * (1 - Clamp01(fillAmount));
 
     if (!sprite)
         painter.Fill(picture, mask, color);

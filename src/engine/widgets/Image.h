@@ -12,15 +12,10 @@ public:
     enum class Mode { Stretch, Contain, Cover };
     friend constexpr auto EnumNames(Mode) { return "stretch contain cover"; }
 
-    /// `Radial` goes clockwise from the top.
-    enum class FillFrom { Left, Bottom, Right, Top, Radial };
-    friend constexpr auto EnumNames(FillFrom) { return "left bottom right top radial"; }
-
     Asset<Sprite> sprite;
     Mode mode = Mode::Stretch;
     float borderScale = 1;
-    float fillAmount = 1;  ///< the share that is shown
-    FillFrom fillFrom = FillFrom::Left;
+    float fillAmount = 1;  ///< the share that is shown, from the left
 
     static void Describe(Fields<Image>& fields);
 

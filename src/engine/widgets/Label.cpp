@@ -8,7 +8,7 @@ namespace Engine {
 namespace {
 
 constexpr float caretWidth = 2, selectionAlpha = 0.25f;
-constexpr float shadowDrop = 0.07f, outlineWidth = 0.08f;  // in font sizes
+constexpr float outlineWidth = 0.08f;  // in font sizes
 
 }  // namespace
 
@@ -16,7 +16,7 @@ void Label::Describe(Fields<Label>& fields) {
     fields.Inherit<Graphic>().Add("text", &Label::text_).Add("size", &Label::size_).Add("bold", &Label::bold_);
     fields.Add("align", &Label::align_).Add("wrap", &Label::wrap_).Add("lineSpacing", &Label::lineSpacing_);
     fields.Add("minSize", &Label::minSize_).Add("ellipsis", &Label::ellipsis_).Add("markup", &Label::markup_);
-    fields.Add("shadow", &Label::shadow).Add("outline", &Label::outline);
+    fields.Add("outline", &Label::outline);
 }
 
 void Label::SetText(std::string text) {
@@ -45,19 +45,16 @@ void Label::Draw(Painter& painter, const Box& box) const {
     const Vec2 corner = Corner(set, box);
     if (selected) {
         const Box mark{corner - Vec2(0, set.size().y), corner + Vec2(set.size().x, 0)};
-        painter.Fill(mark, {mark}, color.WithAlpha(color.a * selectionAlpha));
+        painter.Fill(mark, mark, color.WithAlpha(color.a * selectionAlpha));
     }
     const float edge = outline.a > 0 ? set.fontSize() * outlineWidth : 0;
-    if (shadow.a > 0)
-        painter.DrawSilhouette(set, corner - Vec2(0, set.fontSize() * shadowDrop), edge,
-                               shadow * Color{1, 1, 1, color.a});
     if (edge > 0) painter.DrawSilhouette(set, corner, edge, outline * Color{1, 1, 1, color.a});
     painter.DrawText(set, corner, color);
 
     if (!caret_ || std::fmod(Time::RealNow(), 1) > 0.6) return;
     const Vec2 top = corner + Vec2(set.CaretX(*caret_), 0);
     const Box caret{top - Vec2(0, set.size().y), top + Vec2(caretWidth, 0)};
-    painter.Fill(caret, {caret}, color);
+    painter.Fill(caret, caret, color);
 }
 
 const TextBlock& Label::Set(Setting& setting, Vec2 room) const {

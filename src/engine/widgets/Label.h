@@ -11,7 +11,7 @@ namespace Engine {
 /// UTF-8 text. It is set into lines only when it is drawn or measured.
 class Label : public Graphic {
 public:
-    Color shadow = Color::clear, outline = Color::clear;
+    Color outline = Color::clear;
     bool selected = false;  ///< draws the mark of a selection behind the whole text
 
     Label() { blocksPointer = false; }

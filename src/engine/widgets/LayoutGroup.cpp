@@ -100,7 +100,7 @@ void VerticalLayout::ArrangeInside(const Box& box) {
 
 void GridLayout::Describe(Fields<GridLayout>& fields) {
     fields.Inherit<LayoutGroup>().Add("cell", &GridLayout::cell);
-    fields.Add("columns", &GridLayout::columns).Add("rows", &GridLayout::rows);
+    fields.Add("columns", &GridLayout::columns);
 }
 
 void GridLayout::ArrangeInside(const Box& box) {
@@ -108,8 +108,7 @@ void GridLayout::ArrangeInside(const Box& box) {
     const Vec2 first = box.Align(Extent(shape), align.middle()).At({0, 1}) - Vec2(0, cell.y);
     int index = 0;
     ForEachItem([&](Item item) {
-        const Vec2 steps =
-            rows > 0 ? Vec2(index / shape.y, -(index % shape.y)) : Vec2(index % shape.x, -(index / shape.x));
+        const Vec2 steps(index % shape.x, -(index / shape.x));
         const Vec2 corner = first + steps * (cell + spacing);
         item.Place({corner, corner + cell});
         ++index;
@@ -120,7 +119,6 @@ glm::ivec2 GridLayout::Shape(float width) const {
     int count = 0;
     ForEachItem([&](Item) { ++count; });
     if (count == 0) return {0, 0};
-    if (rows > 0) return {(count + rows - 1) / rows, std::min(rows, count)};
     const int fitting = FloorToInt((width + spacing + 0.01f) / (cell.x + spacing));
     const int across = Clamp(columns > 0 ? columns : fitting, 1, count);
     return {across, (count + across - 1) / across};

@@ -104,11 +104,11 @@ private:
     float WidthOf(Item item, float room) const { return stretch ? room : item.Width(); }
 };
 
-/// Equal cells, row by row; with `rows` given, column by column.
+/// Equal cells, row by row.
 class GridLayout : public LayoutGroup {
 public:
     Vec2 cell{100};
-    int columns = 0, rows = 0;  ///< with neither, there are as many columns as fit
+    int columns = 0;  ///< 0 for as many as fit
 
     GridLayout() { align = Anchor::Point({0, 1}); }
     static void Describe(Fields<GridLayout>& fields);

@@ -9,12 +9,10 @@ namespace Engine {
 class Image;
 class Rect;
 
-/// A value shown as a bar, which the player may drag while it is interactable.
+/// A value from 0 to `maxValue`, shown as a bar, which the player may drag while it is interactable.
 class Slider : public Component, public PointerHandler, public DragHandler {
 public:
-    float minValue = 0, maxValue = 1;
-    bool wholeNumbers = false;
-    bool vertical = false;
+    float maxValue = 1;
     bool interactable = true;
     Ref<Image> fill;   ///< filled to the value's share
     Ref<Rect> handle;  ///< moves across its parent
@@ -26,7 +24,7 @@ public:
     void OnDrag(const PointerEvent& event) override { Follow(event.position); }
 
     float value() const { return value_; }
-    /// Clamps it, with a NaN as the minimum, and raises `onValueChanged` when that changes the value.
+    /// Clamps it, with a NaN as 0, and raises `onValueChanged` when that changes the value.
     void SetValue(float value);
 
 private:

@@ -38,7 +38,6 @@ TEST_F(AnimatorTest, AnOverriddenClipLoopsAtItsParametersPaceAndLeavesTheRestPos
     EXPECT_FLOAT_EQ(LegHeight(), 2);
     animator().SetFloat("Speed", 0);
     animator().Advance(0);
-    EXPECT_EQ(animator().stateName(), "Idle");
     EXPECT_FLOAT_EQ(LegHeight(), 1);
 }
 

@@ -13,9 +13,16 @@ namespace {
 class Doorman : public Component, public TriggerListener {
 public:
     std::string seen;
+    char closesAt = 0;
 
-    void OnTriggerEnter(Collider& other) override { seen += "+" + other.object().name; }
-    void OnTriggerExit(Collider& other) override { seen += "-" + other.object().name; }
+    void OnTriggerEnter(Collider& other) override { Note('+', other); }
+    void OnTriggerExit(Collider& other) override { Note('-', other); }
+
+private:
+    void Note(char sign, const Collider& other) {
+        seen += sign + other.object().name;
+        if (sign == closesAt) object().SetActive(false);
+    }
 };
 
 class Surveyor : public Component {
@@ -87,16 +94,32 @@ TEST(Physics, APushedBodyPassesThroughATriggerOnce) {
     TestApp app;
     app.OpenObjects(R"(
 - {name: Door, position: [2, 0, 0], BoxCollider: {isTrigger: true}}
-- {name: Ball, SphereCollider: {}, RigidBody: {mass: 2}}
+- {name: Ball, SphereCollider: {}, RigidBody: {}}
 - {name: Idler, position: [2, 0, 0], SphereCollider: {}}
 )");
     const Doorman& doorman = app.Find("Door").AddComponent<Doorman>();
-    app.Find("Ball").GetComponent<RigidBody>()->AddForce({400, 0, 0});
+    app.Find("Ball").GetComponent<RigidBody>()->AddForce({200, 0, 0});
     app.RunFrames(50);
     EXPECT_NEAR(app.Find("Ball").transform().position().x, 4, 1e-3f);
     app.Find("Idler").SetActive(false);
     app.RunFrames();
     EXPECT_EQ(doorman.seen, "+Idler+Ball-Ball-Idler");
+}
+
+TEST(Physics, ATriggerThatItsListenerSwitchesOffReportsNothingMore) {
+    for (const auto& [closesAt, seen] : {std::pair{'+', "+a"}, {'-', "+a+b-b"}}) {
+        TestApp app;
+        app.OpenObjects(R"(
+- {name: Door, BoxCollider: {isTrigger: true}}
+- {name: Balls, children: [{name: a, SphereCollider: {}}, {name: b, SphereCollider: {}}]}
+)");
+        Doorman& doorman = app.Find("Door").AddComponent<Doorman>();
+        doorman.closesAt = closesAt;
+        app.RunFrames();
+        app.Find("Balls").SetActive(false);
+        app.RunFrames();
+        EXPECT_EQ(doorman.seen, seen);
+    }
 }
 
 }  // namespace

@@ -71,8 +71,7 @@ TEST(Layout, ARowSharesSpareRoomAndFollowsChangesToItsChildren) {
 }
 
 TEST(Layout, AGridFillsRowsOrColumns) {
-    for (const auto& [limit, fourth] :
-         {std::pair{"columns: 2", Vec2(60, 30)}, {"columns: 0", {0, 30}}, {"rows: 3", {60, 0}}}) {
+    for (const auto& [limit, fourth] : {std::pair{"columns: 2", Vec2(60, 30)}, {"columns: 0", {0, 30}}}) {
         WidgetApp app(
             std::string(
                 "{name: Grid, Rect: {anchor: top-left, size: [175, 0]}, GridLayout: {cell: [50, 20], spacing: 10, ") +

@@ -16,12 +16,10 @@ TEST(WidgetRenderer, FadesFillsAndClips) {
     WidgetApp app(R"(
         {name: Group, Rect: {anchor: bottom-left, size: 100}, CanvasGroup: {alpha: 0.5}, children: [{name: Faded, Image: {}}]},
         {name: Bar, Rect: {anchor: bottom-left, at: [200, 0], size: 100}, Image: {fillAmount: 0.3}},
-        {name: Dial, Rect: {anchor: bottom-left, at: [400, 0], size: 100}, Image: {fillAmount: 0.625, fillFrom: radial}},
         {name: Clip, Rect: {anchor: bottom-left, at: [600, 0], size: 100, clip: true}, children: [{name: Big, Rect: {size: 180}, Image: {}}]})");
     const Bitmap shot = app.Screenshot();
-    const std::tuple<int, int, int> samples[] = {{50, 50, 128},  {229, 50, 255}, {230, 50, 0},
-                                                 {480, 80, 255}, {440, 10, 255}, {410, 40, 0},
-                                                 {420, 80, 0},   {699, 50, 255}, {700, 50, 0}};
+    const std::tuple<int, int, int> samples[] = {
+        {50, 50, 128}, {229, 50, 255}, {230, 50, 0}, {699, 50, 255}, {700, 50, 0}};
     for (const auto& [x, y, red] : samples) EXPECT_NEAR(RedAt(shot, x, y), red, 1) << x << ", " << y;
 }
 

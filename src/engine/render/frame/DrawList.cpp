@@ -28,7 +28,6 @@ Instance Dressed(Instance instance, const ModelRenderer& renderer) {
     instance.textureScale = material.textureScale;
     instance.textureOffset = material.textureOffset;
     instance.glow = material.glow;
-    instance.gloss = material.gloss;
     instance.cover = material.blend != Material::Blend::Additive;
     return instance;
 }
@@ -99,8 +98,7 @@ void DrawList::Add(const SpriteRenderer& renderer) {
     const Pose& pose = renderer.transform().world();
     const Vec2 half = renderer.Extent() / 2.f;
     if (!renderer.sprite || !view.frustum.Touches({pose.position, Length(half)})) return;
-    const Vec3 right = renderer.faceCamera ? view.right : pose.rotation * rightAxis;
-    const Vec3 up = renderer.faceCamera ? view.up : pose.rotation * upAxis;
+    const Vec3 right = pose.rotation * rightAxis, up = pose.rotation * upAxis;
     const Patch patch = Patch::Around(pose.position, right * half.x, up * half.y, Patch::Tint(renderer.color, 0));
     blended.Add({renderer.order, surfaceStage, -view.DepthOf(pose.position)}, *sprites_.Of(renderer.sprite),
                 Tiling::None, {&patch, 1});

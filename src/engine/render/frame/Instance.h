@@ -20,7 +20,7 @@ struct Instance {
     Vec3 normalScale;          ///< keeps normals upright on a stretched surface
     Color color, flash = Color::clear;
     Vec2 textureScale{1}, textureOffset{0};
-    float glow = 0, gloss = 0;
+    float glow = 0;
     float cover = 1;  ///< how far it hides what is behind it; 0 only adds light
 };
 

@@ -17,13 +17,13 @@ Bounds ResidentModel::BoundsAt(const Pose& pose) const {
 }
 
 void ResidentModel::Draw(const Gl::Buffer& instances, int first, int count) {
-    static_assert(sizeof(Model::Vertex) == 13 * sizeof(float) && sizeof(Instance) == 30 * sizeof(float));
+    static_assert(sizeof(Model::Vertex) == 13 * sizeof(float) && sizeof(Instance) == 29 * sizeof(float));
     if (!mesh_) {
         mesh_.emplace(Gl::Mesh::Layout{3, 3, 4, 1, 2});
         mesh_->vertices.Upload(model_.vertices, Gl::Buffer::Usage::Once);
         mesh_->indices.Upload(model_.indices, Gl::Buffer::Usage::Once);
     }
-    mesh_->SetInstances(instances, {4, 4, 4, 3, 4, 4, 4, 3}, first);
+    mesh_->SetInstances(instances, {4, 4, 4, 3, 4, 4, 4, 2}, first);
     mesh_->Draw(0, static_cast<int>(model_.indices.size()), count);
 }
 

@@ -19,7 +19,7 @@ layout(location = 8) in vec3 normalScale;
 layout(location = 9) in vec4 tint;
 layout(location = 10) in vec4 flash;
 layout(location = 11) in vec4 tiling;
-layout(location = 12) in vec3 finish;  // glow, gloss, cover
+layout(location = 12) in vec2 finish;  // glow, cover
 
 uniform mat4 viewProjection, sunProjection;
 uniform vec3 eye, toSun, sunLight, skyLight, groundLight;
@@ -44,8 +44,6 @@ void main() {
 
     float range = distance(eye, world);
     float slant = max(dot(facing, toSun), 0.0);
-    float shine = max(dot(facing, normalize(toSun + (eye - world) / range)), 0.0);
-    shine *= shine; shine *= shine; shine *= shine;
     vec3 ambient = mix(groundLight, skyLight, facing.y * 0.5 + 0.5);
     vec3 inShadow = sqrt(ambient + sunLight * slant * (1.0 - shadowStrength));
     vec3 inSun = sqrt(ambient + sunLight * slant);
@@ -55,11 +53,11 @@ void main() {
     float glowing = max(glow, finish.x), lit = 1.0 - min(glowing, 1.0);
     float fog = clamp(range * fogRamp.x + fogRamp.y, 0.0, 1.0) * fogColor.a * (0.5 + 0.5 * lit);
     float clarity = (1.0 - flash.a) * (1.0 - fog) * alpha;
-    vec3 overlay = mix(flash.rgb * flash.a, fogColor.rgb * finish.z, fog) * alpha;
+    vec3 overlay = mix(flash.rgb * flash.a, fogColor.rgb * finish.y, fog) * alpha;
     shaded = paint.rgb * (inShadow * lit + glowing) * clarity;
-    sunlit = (paint.rgb * (inSun - inShadow) * lit + sunLight * (shine * shine * finish.y)) * clarity;
+    sunlit = paint.rgb * (inSun - inShadow) * lit * clarity;
 #if BLENDED
-    cover = alpha * finish.z;
+    cover = alpha * finish.y;
 #endif
 #if TEXTURED
     veil = overlay;

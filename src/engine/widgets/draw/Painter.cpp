@@ -30,14 +30,14 @@ void Painter::Aim(const Pose& pose, Color tint, const Box& clip) {
     clip_ = clip;
 }
 
-void Painter::Fill(const Box& box, const Mask& mask, Color color) {
+void Painter::Fill(const Box& box, const Box& mask, Color color) {
     Box snapped = Snap(box);
     snapped.max = glm::max(snapped.max, snapped.min + 1 / density_);  // a hairline never rounds away
     const Picture& white = pictures_.White();
     DrawMasked({snapped, white.uv}, Follow(mask, box, snapped), *white.texture, color);
 }
 
-void Painter::DrawSprite(const Asset<Sprite>& sprite, const Box& box, const Mask& mask, Color color) {
+void Painter::DrawSprite(const Asset<Sprite>& sprite, const Box& box, const Box& mask, Color color) {
     const Vec2 ratio = box.size() * density_ / sprite->size;
     const float low = std::min(ratio.x, ratio.y), high = std::max(ratio.x, ratio.y);
     const bool inShape = high < low * 1.05f;
@@ -46,13 +46,13 @@ void Painter::DrawSprite(const Asset<Sprite>& sprite, const Box& box, const Mask
 
     // The size is rounded apart from the place, or a moving sprite would waver.
     Box snapped = Snap(box);
-    if (exact_ && inShape && mask.window == box)
+    if (exact_ && inShape && mask == box)
         snapped.max = snapped.min + Vec2(WholePixels(box.size() * density_)) / density_;
     const Picture& picture = pictures_.OfSprite(sprite, pixels);
     DrawMasked({snapped, picture.uv}, Follow(mask, box, snapped), *picture.texture, color);
 }
 
-void Painter::DrawFrame(const Asset<Sprite>& sprite, float borderScale, const Box& box, const Mask& mask, Color color) {
+void Painter::DrawFrame(const Asset<Sprite>& sprite, float borderScale, const Box& box, const Box& mask, Color color) {
     // A box too small for the borders shrinks them, in steps so that an animated size needs few pictures.
     const Vec2 low(sprite->border), high(sprite->border.z, sprite->border.w);
     const Vec2 room = box.size() / glm::max(low + high, 0.01f);
@@ -65,7 +65,7 @@ void Painter::DrawFrame(const Asset<Sprite>& sprite, float borderScale, const Bo
     const Vec2 points[] = {outer.min, glm::min(outer.min + lowPixels / density_, middle),
                            glm::max(outer.max - highPixels / density_, middle), outer.max};
     const Vec2 shares[] = {Vec2(0), lowPixels / pixels, 1.f - highPixels / pixels, Vec2(1)};
-    const Mask shown = Follow(mask, box, outer);
+    const Box shown = Follow(mask, box, outer);
     const Picture& picture = pictures_.OfSprite(sprite, pixels);
     for (int slice = 0; slice < 9; ++slice) {
         const auto cell = [x = slice % 3, y = slice / 3](const Vec2* lines) {
@@ -89,8 +89,8 @@ Vec2 Painter::Snap(Vec2 point) const {
     return exact_ ? (glm::floor(ToScreen(point) + 0.51f) - origin_) / density_ : point;
 }
 
-Painter::Mask Painter::Follow(const Mask& mask, const Box& box, const Box& snapped) const {
-    return {mask.window == box ? snapped : Snap(mask.window), mask.sweep};
+Box Painter::Follow(const Box& mask, const Box& box, const Box& snapped) const {
+    return mask == box ? snapped : Snap(mask);
 }
 
 void Painter::DrawGlyph(const Glyph& glyph, Vec2 topLeft, float size, float edge, Color color) {
@@ -114,20 +114,9 @@ void Painter::DrawGlyph(const Glyph& glyph, Vec2 topLeft, float size, float edge
     Draw({box, picture.uv}, *picture.texture, color);
 }
 
-void Painter::DrawMasked(Polygon polygon, const Mask& mask, const Gl::Texture& texture, Color color) {
-    polygon.Clip(mask.window);
-    if (mask.sweep >= 1) return Draw(polygon, texture, color);
-
-    // A sector of more than half a turn is not convex, so each half is cut on its own.
-    const Vec2 middle = mask.window.At(Vec2(0.5f));
-    for (const float start : {0.f, 0.5f}) {
-        if (mask.sweep <= start) break;
-        const float end = 2 * pi * std::min(mask.sweep, start + 0.5f);
-        Polygon half = polygon;
-        half.Cut(middle, {start == 0 ? 1 : -1, 0});
-        half.Cut(middle, {-std::cos(end), std::sin(end)});
-        Draw(half, texture, color);
-    }
+void Painter::DrawMasked(Polygon polygon, const Box& mask, const Gl::Texture& texture, Color color) {
+    polygon.Clip(mask);
+    Draw(polygon, texture, color);
 }
 
 void Painter::Draw(Polygon polygon, const Gl::Texture& texture, Color color) {

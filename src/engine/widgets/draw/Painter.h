@@ -9,25 +9,19 @@ namespace Engine {
 class TextBlock;
 struct Glyph;
 
-/// What a graphic draws with. Lengths are in the space of the graphic's object.
+/// What a graphic draws with. Lengths are in the space of the graphic's object, and a `mask` is the part that is shown.
 class Painter {
 public:
-    /// The part of a picture that is shown.
-    struct Mask {
-        Box window;
-        float sweep = 1;  ///< the share of a turn about the window's middle, clockwise from the top
-    };
-
     void Begin(int screenWidth);
     void End() { batch_.Flush(); }
 
     /// Sets the place, the factor on all colours, and the clip in screen pixels for what follows.
     void Aim(const Pose& pose, Color tint, const Box& clip);
 
-    void Fill(const Box& box, const Mask& mask, Color color);
-    void DrawSprite(const Asset<Sprite>& sprite, const Box& box, const Mask& mask, Color color);
+    void Fill(const Box& box, const Box& mask, Color color);
+    void DrawSprite(const Asset<Sprite>& sprite, const Box& box, const Box& mask, Color color);
     /// In nine slices.
-    void DrawFrame(const Asset<Sprite>& sprite, float borderScale, const Box& box, const Mask& mask, Color color);
+    void DrawFrame(const Asset<Sprite>& sprite, float borderScale, const Box& box, const Box& mask, Color color);
 
     void DrawText(const TextBlock& block, Vec2 topLeft, Color color);
     /// In one colour whatever the markup says, and grown all round by `edge`.
@@ -40,10 +34,10 @@ private:
     Vec2 Snap(Vec2 point) const;
     Box Snap(const Box& box) const { return {Snap(box.min), Snap(box.max)}; }
     /// The mask for a `box` that is drawn as `snapped`.
-    Mask Follow(const Mask& mask, const Box& box, const Box& snapped) const;
+    Box Follow(const Box& mask, const Box& box, const Box& snapped) const;
 
     void DrawGlyph(const Glyph& glyph, Vec2 topLeft, float size, float edge, Color color);
-    void DrawMasked(Polygon polygon, const Mask& mask, const Gl::Texture& texture, Color color);
+    void DrawMasked(Polygon polygon, const Box& mask, const Gl::Texture& texture, Color color);
     void Draw(Polygon polygon, const Gl::Texture& texture, Color color);
 
     Batch batch_;
