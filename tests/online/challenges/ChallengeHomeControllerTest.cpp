@@ -1,3 +1,4 @@
+#include "engine/platform/HttpRequest.h"
 #include "online/OnlineGame.h"
 #include "online/challenges/PendingResults.h"
 #include "online/challenges/Settlement.h"
@@ -17,6 +18,8 @@ protected:
         Answer(answers);
         Open("00_Challenge_Home");
         AwaitShown("DiamondAmount");
+        // A confirmation still on its way would get the next visit's answer.
+        Await("every reply", [] { return HttpRequest::CountUnderWay() == 0; });
         RunFrames();
     }
 
