@@ -1,19 +1,12 @@
 #!/usr/bin/env python3
 """Photographs the models that the game also shows as sprites: every tower, and the wisp in eight directions.
 
-Run it after changing one of them: tools/pictures.py [path of kestrix-render]
+Run it after changing one of them: tools/pictures.py
 """
 
-import json
 import math
-import pathlib
-import subprocess
-import sys
-import tempfile
 
-PROJECT = pathlib.Path(__file__).resolve().parent.parent
-CONTENT = PROJECT / "content"
-RENDERER = sys.argv[1] if len(sys.argv) > 1 else PROJECT / "build/release/bin/kestrix-render"
+from studio import CONTENT, render
 
 # The height that the camera looks at, and half the height of its view, where a tower needs its own.
 USUAL_FRAMING = (0.37, 0.71)
@@ -24,7 +17,7 @@ DIRECTIONS = ["N", "NE", "E", "SE", "S", "SW", "W", "NW"]
 WISP_SWAYS = [-14, 0, 14]  # degrees, one for each frame
 
 
-def studio(pitch, height, half_view):
+def light_box(pitch, height, half_view):
     """A camera and a sun over its left shoulder."""
     distance = 5
     slope = math.radians(pitch)
@@ -39,11 +32,7 @@ def studio(pitch, height, half_view):
 def photograph(objects, sprite, pixels):
     file = CONTENT / "sprites" / f"{sprite}.png"
     file.parent.mkdir(parents=True, exist_ok=True)
-    with tempfile.NamedTemporaryFile("w", suffix=".yaml") as scene:
-        json.dump(objects, scene)
-        scene.flush()
-        options = ["--size", f"{pixels}x{pixels}", "--supersample", "3", "--transparent", "--fine"]
-        subprocess.run([RENDERER, scene.name, file, *options], check=True)
+    render(objects, file, "--size", f"{pixels}x{pixels}", "--supersample", 3, "--transparent")
 
 
 def photograph_towers():
@@ -53,7 +42,7 @@ def photograph_towers():
             # The middle level resembles both of the others.
             tower["override"] = {piece: {"LevelModel": {"level": 1}} for piece in ("Plinth", "Turret", "Action")}
             tower["override"]["Turret"]["rotation"] = [0, 22, 0]
-        photograph([*studio(28, *FRAMING.get(look.stem, USUAL_FRAMING)), tower], f"towers/{look.stem}", 256)
+        photograph([*light_box(28, *FRAMING.get(look.stem, USUAL_FRAMING)), tower], f"towers/{look.stem}", 256)
 
 
 def photograph_wisp():
@@ -61,7 +50,7 @@ def photograph_wisp():
         for frame, sway in enumerate(WISP_SWAYS, 1):
             tails = {"rotation": [0, sway, 0], "ModelRenderer": {"model": "creeps/Wisp:Tails"}}
             wisp = {"rotation": [0, 45 * turn, 0], "ModelRenderer": {"model": "creeps/Wisp"}, "children": [tails]}
-            photograph([*studio(70, 0, 0.55), wisp], f"creeps/Wisp/{direction}{frame}", 96)
+            photograph([*light_box(70, 0, 0.55), wisp], f"creeps/Wisp/{direction}{frame}", 96)
 
 
 if __name__ == "__main__":

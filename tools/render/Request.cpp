@@ -29,6 +29,7 @@ Pose ReadPose(const std::string& text) {
 }
 
 bool* FindSwitch(Request& request, const std::string& option) {
+    if (option == "--upgraded") return &request.upgraded;
     if (option == "--transparent") return &request.transparent;
     if (option == "--hide-interface") return &request.hideInterface;
     return option == "--fine" ? &request.fine : nullptr;
@@ -51,7 +52,10 @@ void SetOption(Request& request, const std::string& option, const std::string& v
     } else if (option == "--fps") {
         request.framesPerSecond = Count(value);
     } else if (option == "--camera") {
-        request.camera = ReadPose(value);
+        request.cameras.push_back(ReadPose(value));
+    } else if (option == "--item") {
+        const auto use = Pieces(value, ',', 3);
+        request.item = {Count(use[0]), {std::stof(use[1]), 0, std::stof(use[2])}};
     } else if (option == "--click") {
         request.clicks.push_back(value);
     } else {

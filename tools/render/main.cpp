@@ -1,16 +1,21 @@
 // Photographs a scene without a window: for tower pictures, level thumbnails, video clips and previews.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include <fmt/format.h>
 
 #include "Request.h"
+#include "combat/abilities/AbilityManager.h"
+#include "combat/units/UnitTower.h"
 #include "engine/core/Text.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Sky.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/render/frame/DrawList.h"
 #include "engine/widgets/Canvas.h"
+#include "level/paths/PathIndicator.h"
 #include "support/TestGame.h"
 
 namespace Garvek {
@@ -42,17 +47,29 @@ void Save(Store& store, const std::string& key, const std::string& value) {
 class Stagehand : public Component {
 public:
     const Request* request = nullptr;
+    int frame = 0;
 
     void OnLateFrame() override {
-        if (request->hideInterface)
-            for (Canvas* canvas : Scene::FindComponents<Canvas>()) canvas->SetEnabled(false);
-        Camera* camera = Camera::Main();
-        if (camera && request->camera) {
-            camera->transform().SetPosition(request->camera->position);
-            camera->transform().SetRotation(request->camera->rotation);
-        }
-        if (camera && request->transparent) camera->background = Color::clear;
+        if (request->hideInterface) HideInterface();
+        if (request->upgraded)
+            for (UnitTower* tower : Scene::FindComponents<UnitTower>())
+                tower->level = static_cast<int>(tower->statsList.size()) - 1;
+        if (Camera* camera = Camera::Main()) Direct(*camera);
         if (Sky* sky = Sky::Current(); sky && request->transparent) sky->SetEnabled(false);
+    }
+
+private:
+    static void HideInterface() {
+        for (Canvas* canvas : Scene::FindComponents<Canvas>()) canvas->SetEnabled(false);
+        for (PathIndicator* route : Scene::FindComponents<PathIndicator>()) route->rend->SetEnabled(false);
+    }
+
+    void Direct(Camera& camera) const {
+        if (request->transparent) camera.background = Color::clear;
+        if (request->cameras.empty()) return;
+        const Pose& pose = request->cameras[std::min<std::size_t>(frame, request->cameras.size() - 1)];
+        camera.transform().SetPosition(pose.position);
+        camera.transform().SetRotation(pose.rotation);
     }
 };
 
@@ -66,9 +83,26 @@ void RunUp(TestApp& game, const Request& request) {
     }
 }
 
-void Shoot(TestApp& game, const Request& request, const std::filesystem::path& file) {
-    if (!game.Screenshot().Resized(request.width, request.height).SavePng(file))
-        throw std::runtime_error(fmt::format("{} cannot be written", file.string()));
+void Use(const Request::ItemUse& item) {
+    if (!AbilityManager::IsEnabled()) throw std::runtime_error("items can only be used in a level");
+    AbilityManager::AddAbility(item.prefabID);
+    const auto& items = AbilityManager::GetAbilityList();
+    const auto found = std::ranges::find(items, item.prefabID, &Ability::prefabID);
+    if (found == items.end()) throw std::runtime_error(fmt::format("there is no item {}", item.prefabID));
+    AbilityManager::ActivateAbility(static_cast<int>(found - items.begin()), item.target);
+}
+
+Bitmap Photograph(TestApp& game, const Request& request) {
+    return game.Screenshot().Resized(request.width, request.height);
+}
+
+bool Film(TestApp& game, const Request& request, Stagehand& stagehand) {
+    std::ofstream film(request.output, std::ios::binary);
+    for (; film && stagehand.frame < *request.frames; ++stagehand.frame) {
+        const Bitmap picture = Photograph(game, request);
+        film.write(reinterpret_cast<const char*>(picture.pixels.data()), std::ssize(picture.pixels));
+    }
+    return film.flush().good();
 }
 
 void Render(const Request& request) {
@@ -81,15 +115,15 @@ void Render(const Request& request) {
         game.Click(widget);
     }
     SceneObject& stage = CreateObject("Stagehand");
-    stage.AddComponent<Stagehand>().request = &request;
+    auto& stagehand = stage.AddComponent<Stagehand>();
+    stagehand.request = &request;
     KeepAcrossScenes(stage);
     if (!request.clicks.empty()) game.Run(1);
     RunUp(game, request);
+    if (request.item) Use(*request.item);
 
-    if (!request.frames) Shoot(game, request, request.output);
-    const std::string stem = (request.output.parent_path() / request.output.stem()).string();
-    for (int frame = 1; frame <= request.frames.value_or(0); ++frame)
-        Shoot(game, request, fmt::format("{}{:04}.png", stem, frame));
+    if (!(request.frames ? Film(game, request, stagehand) : Photograph(game, request).SavePng(request.output)))
+        throw std::runtime_error(fmt::format("{} cannot be written", request.output.string()));
     for (const std::string& problem : game.Problems()) fmt::print(stderr, "{}\n", problem);
 }
 
