@@ -23,7 +23,9 @@ constexpr float secondsBetweenItems = 2.5f, secondsBetweenLooks = 0.7f;
 
 TestPlayer::TestPlayer(TestApp& app, std::optional<int> mostTowers, bool buysPerks)
     : hands_(app), mostTowers_(mostTowers) {
-    if (buysPerks && PerkManager::IsEnabled()) wantedPerks_.assign(perksByPreference.begin(), perksByPreference.end());
+    // Where perks cost coins, towers come first.
+    if (buysPerks && PerkManager::IsEnabled() && !PerkManager::UseRscManagerForCost())
+        wantedPerks_.assign(perksByPreference.begin(), perksByPreference.end());
 }
 
 bool TestPlayer::Act() {
