@@ -5,6 +5,9 @@
 namespace Engine {
 namespace {
 
+/// Screens are laid out for shapes up to 20:9. On a wider one, such as a maximised window, the canvas widens instead.
+constexpr float leastHeight = 614;
+
 RunState<std::vector<Canvas*>> canvases;
 
 }  // namespace
@@ -25,7 +28,9 @@ void Canvas::OnDisable() {
     std::erase(*canvases, this);
 }
 
-float Canvas::ScaleFactor() { return static_cast<float>(Screen::Width()) / width; }
+float Canvas::ScaleFactor() {
+    return std::min(static_cast<float>(Screen::Width()) / width, static_cast<float>(Screen::Height()) / leastHeight);
+}
 
 std::span<Canvas* const> Canvas::All() { return *canvases; }
 
@@ -40,7 +45,7 @@ void Canvas::Refresh() {
     const Vec3 position = parent.InverseTransformPoint(origin), localScale = scale / parent.scale;
     if (transform().localPosition() != position || transform().localScale() != localScale)
         transform().SetLocal({position, glm::conjugate(parent.rotation), localScale});
-    SetExtent({width, static_cast<float>(Screen::Height()) / scale});
+    SetExtent(Vec2(Screen::Width(), Screen::Height()) / scale);
 }
 
 void Canvas::Sort() {

@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-/// The root of widgets. It covers the screen, is 1366 units wide, and has its local origin at the bottom left.
+/// The root of widgets. It covers the screen, is at least 1366 units wide, and has its origin at the bottom left.
 class Canvas : public Rect {
 public:
     static constexpr float width = 1366;

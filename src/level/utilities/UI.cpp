@@ -1,6 +1,7 @@
 #include "level/utilities/UI.h"
 
 #include "engine/platform/Input.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Rect.h"
 #include "engine/widgets/Widgets.h"
@@ -26,7 +27,7 @@ void UI::Init() {
     if (!instance_) instance_ = &CreateObject("UI_Utility").AddComponent<UI>();
 }
 
-float UI::GetScaleFactor() { return UIControl::GetScaleReferenceWidth() / static_cast<float>(Screen::Width()); }
+float UI::GetScaleFactor() { return UIControl::GetScaleReferenceWidth() / Canvas::width / Canvas::ScaleFactor(); }
 
 bool UI::IsCursorOnUI(int inputID) {
     if (inputID < 0) return Widgets::IsPointerOverWidget();

@@ -32,6 +32,11 @@ TEST(Layout, APositionSetByCodeStaysAndFollowsItsAnchorWhenTheWindowChanges) {
     app.RunFrames();
     EXPECT_NEAR(app.Find("A").transform().position().y, 512 - 34, 0.01);
     EXPECT_THAT(app.Edges("A"), AreAt(450, 428, 500, 478));
+
+    // Beyond 20:9 the height sets the scale.
+    app.Resize(1366, 307);
+    app.RunFrames();
+    EXPECT_THAT(app.Edges("A"), AreAt(1133, 223, 1183, 273));
 }
 
 TEST(Layout, ACopyStandsOnItsOriginalAndAMovedWidgetTakesToItsNewParent) {
