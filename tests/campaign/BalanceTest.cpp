@@ -74,7 +74,8 @@ TEST(WholeCampaign, EachOfTheElevenTowersIsPartOfAWinningSet) {
     for (const auto& [level, towers] : {WinningSet{1, {"Glue", "Gatling", "Plasma"}},
                                         {14, {"Gun", "Canon", "Missile"}},
                                         {16, {"Laser", "Flame", "Glue"}},
-                                        {16, {"Railgun", "Tesla", "EMP"}}}) {
+                                        {16, {"Railgun", "Tesla"}},
+                                        {16, {"Railgun", "EMP"}}}) {
         const Playtest::Result result = Play(level, {.loadout = Loadout{.towers = towers}});
         EXPECT_TRUE(result.won) << result.ToJson();
         for (const auto& [tower, coins] : result.spending) used.insert(tower);
