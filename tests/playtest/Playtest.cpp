@@ -69,10 +69,11 @@ void Playtest::Enter(const std::string& scene) {
     player_.emplace(game_, options_.mostTowers, loadout.buysPerks);
 }
 
-Playtest::Result Playtest::Play() {
+Playtest::Result Playtest::PlayUntil(const std::function<bool()>& stop) {
     if (player_) {
         Shoot("start");
         while (!IsFinished()) {
+            if (stop()) return result_;
             if (!player_->Act()) Wait();
             if (SpawnManager::GetCurrentWaveIndex() < result_.waves) continue;
             if (result_.waves++ > 0) result_.lifeByWave.push_back(GameControl::GetLife());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -47,7 +48,11 @@ public:
     Playtest(const std::string& scene, Options options);
 
     /// Plays until the level ends, and may be called again after a play-on. Any other scene just runs for a moment.
-    Result Play();
+    Result Play() {
+        return PlayUntil([] { return false; });
+    }
+    /// The same, but it breaks off, with no outcome, as soon as `stop` holds between two of the player's moves.
+    Result PlayUntil(const std::function<bool()>& stop);
 
     TestGame& game() { return game_; }
 

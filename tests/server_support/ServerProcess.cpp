@@ -1,12 +1,12 @@
 #include "server_support/ServerProcess.h"
 
 #include <csignal>
-#include <fstream>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "support/ProjectFolder.h"
+#include "support/ProcessUsage.h"
 
 namespace Backend {
 
@@ -32,12 +32,6 @@ void ServerProcess::Restart() {
 
 std::string ServerProcess::url() const { return fmt::format("http://127.0.0.1:{}/api", port_); }
 
-double ServerProcess::PeakMemoryMegabytes() const {
-    std::ifstream status(fmt::format("/proc/{}/status", process_->id()));
-    for (std::string word; status >> word && word != "VmHWM:";) continue;
-    double kilobytes = 0;
-    status >> kilobytes;
-    return kilobytes / 1024;
-}
+double ServerProcess::PeakMemoryMegabytes() const { return Engine::ProcessUsage(process_->id()).PeakMegabytes(); }
 
 }  // namespace Backend

@@ -8,8 +8,11 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/platform/Owned.h"
 #include "engine/platform/WindowEvents.h"
+#include "engine/render/Camera.h"
+#include "engine/render/gl/Driver.h"
 
 namespace Engine {
 namespace {
@@ -17,6 +20,8 @@ namespace {
 constexpr glm::ivec2 usualSize{1366, 768}, smallestSize{640, 360};
 constexpr int iconPixels = 128;
 constexpr int usualFramesPerSecond = 60, minimisedFramesPerSecond = 20;
+constexpr int filmFramesPerSecond = 30, stillFramesPerSecond = 12;
+constexpr std::chrono::seconds timeToRest{3};
 
 /// Grows the window on a large display, where the usual size would be a stamp, and shrinks it to fit a small one.
 void FitToDisplay(SDL_Window* window) {
@@ -48,7 +53,8 @@ WindowPlatform::WindowPlatform(const Options& options)
     : Platform(options.dataFolder, Store::Durability::PowerCut, Culture()),
       window_(GlWindow::Kind::OnDisplay, usualSize, options.title),
       soundDevice_(SoundDevice::Open()),
-      notificationService_(options.title, options.iconFile) {
+      notificationService_(options.title, options.iconFile),
+      drawsInSoftware_(Gl::DrawsInSoftware()) {
     mixer.Connect(soundDevice_.get());
     // The first finger drives the pointer as it is; SDL's imitations would make every tap count twice.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -66,6 +72,11 @@ WindowPlatform::WindowPlatform(const Options& options)
 
 double WindowPlatform::AwaitNextFrame() {
     using Seconds = std::chrono::duration<double>;
+    if (const auto rate = RestingFramesPerSecond()) {
+        // An event ends the wait, so the player never feels the slow pace.
+        const Seconds left = frameStart_ + Seconds(1. / *rate) - std::chrono::steady_clock::now();
+        SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(1000 * left.count())));
+    }
     // A little under a refresh, so that the display sets the pace wherever presenting waits for it.
     std::this_thread::sleep_until(frameStart_ + Seconds(0.95 / FramesPerSecond()));
     const auto lastStart = std::exchange(frameStart_, std::chrono::steady_clock::now());
@@ -79,8 +90,18 @@ int WindowPlatform::FramesPerSecond() {
     return mode.refresh_rate > 0 ? mode.refresh_rate : usualFramesPerSecond;
 }
 
+// Without a GPU every picture costs processor time, so a game that is left alone draws no more than it has to show.
+std::optional<int> WindowPlatform::RestingFramesPerSecond() const {
+    if (!drawsInSoftware_ || frameStart_ - lastEvent_ < timeToRest) return std::nullopt;
+    const Camera* camera = Camera::Main();
+    if (camera && camera->nearPlanePicture) return filmFramesPerSecond;
+    if (camera && Time::Scale() > 0) return std::nullopt;
+    return stillFramesPerSecond;
+}
+
 void WindowPlatform::PollEvents() {
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        lastEvent_ = frameStart_;
         if (event.type == SDL_QUIT) quitRequested_ = true;
         PostAsInput(event, window_, input);
     }

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 #include "engine/audio/SoundDevice.h"
 #include "engine/platform/GlWindow.h"
@@ -44,12 +45,15 @@ public:
 private:
     void PollEvents() override;
     int FramesPerSecond();
+    std::optional<int> RestingFramesPerSecond() const;
 
     GlWindow window_;
     std::unique_ptr<SoundDevice> soundDevice_;
     NotificationService notificationService_;
     glm::ivec2 screenSize_;  ///< the same throughout a frame
     std::chrono::steady_clock::time_point frameStart_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point lastEvent_ = frameStart_;
+    bool drawsInSoftware_;
     bool quitRequested_ = false;
 };
 

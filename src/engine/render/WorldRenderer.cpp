@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/core/Text.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Lighting.h"
 #include "engine/render/LineRenderer.h"
@@ -11,6 +10,7 @@
 #include "engine/render/Sky.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
+#include "engine/render/gl/Driver.h"
 #include "engine/render/passes/MultisampleTarget.h"
 #include "engine/render/passes/PicturePass.h"
 #include "engine/render/passes/ShadowMap.h"
@@ -23,9 +23,7 @@ namespace {
 std::optional<WorldRenderer::Quality> forcedQuality;
 
 bool WantsFineQuality() {
-    if (forcedQuality) return forcedQuality == WorldRenderer::Quality::Fine;
-    const std::string driver = ToLower(reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
-    return !Contains(driver, "llvmpipe") && !Contains(driver, "softpipe");
+    return forcedQuality ? forcedQuality == WorldRenderer::Quality::Fine : !Gl::DrawsInSoftware();
 }
 
 void Clear(Color color, int width, int height) {

@@ -8,7 +8,6 @@ namespace {
 // Filtering straight alpha would bleed the colour of invisible pixels into the edges.
 std::vector<std::uint8_t> Premultiplied(const Bitmap& bitmap) {
     std::vector<std::uint8_t> pixels = bitmap.pixels;
-    pixels.resize(std::size_t{4} * bitmap.width * bitmap.height);
     for (std::size_t at = 0; at < pixels.size(); at += 4) {
         const int alpha = pixels[at + 3];
         if (alpha == 255) continue;
@@ -21,15 +20,15 @@ std::vector<std::uint8_t> Premultiplied(const Bitmap& bitmap) {
 bool IsOpaque(const Bitmap& bitmap) {
     for (std::size_t at = 3; at < bitmap.pixels.size(); at += 4)
         if (bitmap.pixels[at] != 255) return false;
-    return !bitmap.pixels.empty();
+    return true;
 }
 
 }  // namespace
 
 Texture::Texture(const Bitmap& bitmap, Sampling sampling) : width_(bitmap.width), height_(bitmap.height) {
     Bind();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 IsOpaque(bitmap) ? bitmap.pixels.data() : Premultiplied(bitmap).data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (!bitmap.pixels.empty()) Update(0, 0, bitmap);
     if (sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     // Blending two mipmap levels would double what a software rasteriser pays for each pixel.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, sampling.mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
@@ -41,7 +40,7 @@ Texture::Texture(const Bitmap& bitmap, Sampling sampling) : width_(bitmap.width)
 void Texture::Update(int x, int y, const Bitmap& bitmap) {
     Bind();
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    Premultiplied(bitmap).data());
+                    IsOpaque(bitmap) ? bitmap.pixels.data() : Premultiplied(bitmap).data());
 }
 
 void Texture::Bind(int unit) const {

@@ -13,7 +13,7 @@ public:
         bool clampRows;  ///< repeats only from side to side
     };
 
-    /// A bitmap without pixels gives a clear texture of its size.
+    /// A bitmap without pixels gives a texture of its size that is yet to be filled.
     explicit Texture(const Bitmap& bitmap, Sampling sampling = {});
 
     /// Replaces the pixels from column `x` and row `y` on. Mipmaps stay as they were.
