@@ -70,7 +70,7 @@ BENCHMARK_CAPTURE(FirstPicture, MainMenu, "01_MainMenu")->Iterations(3)->UseManu
 
 /// How many cores it keeps busy, and how much memory it has needed, once it has been left alone for a while.
 void LeftAlone(benchmark::State& state, const char* scene) {
-    constexpr Seconds settling = 3.5s, watching = 2s;
+    constexpr Seconds settling = 5.5s, watching = 2s;
     const Program program(scene);
     program.AwaitPicture();
     std::this_thread::sleep_for(settling);
@@ -81,7 +81,6 @@ void LeftAlone(benchmark::State& state, const char* scene) {
 }
 BENCHMARK_CAPTURE(LeftAlone, MainMenu, "01_MainMenu")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(LeftAlone, LevelSelect, "02_LevelSelect")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(LeftAlone, Level, "City_9")->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace Engine

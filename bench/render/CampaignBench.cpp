@@ -12,7 +12,9 @@ namespace {
 /// With the slots and perks of this difficulty the test player builds the most.
 constexpr int insane = 3;
 
-std::size_t CountUnits() { return SpawnManager::GetActiveUnitList().size() + TowerManager::GetActiveTowerList().size(); }
+std::size_t CountUnits() {
+    return SpawnManager::GetActiveUnitList().size() + TowerManager::GetActiveTowerList().size();
+}
 
 std::size_t MostUnits(const std::string& scene) {
     std::size_t most = 0;

@@ -8,7 +8,9 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ModelRenderer.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/render/frame/DrawList.h"
+#include "engine/widgets/WidgetRenderer.h"
 #include "level/building/BuildPlatform.h"
 #include "level/building/TowerManager.h"
 #include "level/paths/Path.h"
@@ -140,36 +142,33 @@ void Frame(benchmark::State& state, void (*open)(TestApp&)) {
     state.counters["drawCalls"] = {double(Gl::Mesh::DrawCalls() - before), benchmark::Counter::kAvgIterations};
 }
 
-/// Only what happens before GL is called.
-void Gathering(benchmark::State& state, void (*open)(TestApp&)) {
-    TestGame app;
-    open(app);
-    DrawList list;
-    for (auto _ : state) {
-        state.PauseTiming();
-        app.RunFrames();
-        state.ResumeTiming();
-        list.Gather(*Camera::Main(), 1366.f / 768);
-    }
-}
-
-/// The rules, the layout of the interface and the gathering of the world.
+/// The rules, the layout, the gathering of the world and the batching of the widgets. That cannot be parted from
+/// handing the widgets to the driver, so the figure is an upper bound.
 void FrameBeforeGl(benchmark::State& state, void (*open)(TestApp&)) {
     TestGame app;
     open(app);
+    app.Screenshot();
     DrawList list;
-    for (auto _ : state) {
+    WidgetRenderer widgets;
+    const auto prepare = [&] {
         app.RunFrames();
         list.Gather(*Camera::Main(), 1366.f / 768);
+        widgets.Draw(1366, 768);
+    };
+    for (int warmUp = 0; warmUp < 15; ++warmUp) prepare();
+    for (auto _ : state) {
+        state.PauseTiming();
+        WorldRenderer::ReadPixels(1, 1);  // waits for the driver
+        state.ResumeTiming();
+        prepare();
     }
 }
 
 BENCHMARK_CAPTURE(Frame, Siege, OpenSiege)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(FrameBeforeGl, Siege, OpenSiege)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Frame, Crowd, OpenCrowd)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Frame, Battle, OpenBattle)->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Frame, Level, OpenLevel)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Gathering, Battle, OpenBattle)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FrameBeforeGl, Siege, OpenSiege)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Garvek

@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "support/ProjectFolder.h"
 #include "support/ProcessUsage.h"
+#include "support/ProjectFolder.h"
 
 namespace Backend {
 

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Owned.h"
+#include "engine/platform/VideoPlayer.h"
 #include "engine/platform/WindowEvents.h"
 #include "engine/render/Camera.h"
 #include "engine/render/gl/Driver.h"
@@ -20,8 +21,8 @@ namespace {
 constexpr glm::ivec2 usualSize{1366, 768}, smallestSize{640, 360};
 constexpr int iconPixels = 128;
 constexpr int usualFramesPerSecond = 60, minimisedFramesPerSecond = 20;
-constexpr int filmFramesPerSecond = 30, stillFramesPerSecond = 12;
-constexpr std::chrono::seconds timeToRest{3};
+constexpr int restingFramesPerSecond = 15;
+constexpr std::chrono::seconds timeToRest{5};
 
 /// Grows the window on a large display, where the usual size would be a stamp, and shrinks it to fit a small one.
 void FitToDisplay(SDL_Window* window) {
@@ -39,6 +40,14 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
     if (!source) return;
     const Owned<SDL_Surface, SDL_FreeSurface> icon(IMG_LoadSizedSVG_RW(source.get(), iconPixels, iconPixels));
     SDL_SetWindowIcon(window, icon.get());
+}
+
+/// A running world or a film, which the player may watch without touching anything. A film that loops is a backdrop.
+bool ShowsAction() {
+    const Camera* camera = Camera::Main();
+    if (!camera) return false;
+    const VideoPlayer* film = camera->GetComponent<VideoPlayer>();
+    return film ? !film->loop : Time::Scale() > 0;
 }
 
 }  // namespace
@@ -72,9 +81,9 @@ WindowPlatform::WindowPlatform(const Options& options)
 
 double WindowPlatform::AwaitNextFrame() {
     using Seconds = std::chrono::duration<double>;
-    if (const auto rate = RestingFramesPerSecond()) {
+    if (MayRest()) {
         // An event ends the wait, so the player never feels the slow pace.
-        const Seconds left = frameStart_ + Seconds(1. / *rate) - std::chrono::steady_clock::now();
+        const Seconds left = frameStart_ + Seconds(1. / restingFramesPerSecond) - std::chrono::steady_clock::now();
         SDL_WaitEventTimeout(nullptr, std::max(1, static_cast<int>(1000 * left.count())));
     }
     // A little under a refresh, so that the display sets the pace wherever presenting waits for it.
@@ -90,13 +99,9 @@ int WindowPlatform::FramesPerSecond() {
     return mode.refresh_rate > 0 ? mode.refresh_rate : usualFramesPerSecond;
 }
 
-// Without a GPU every picture costs processor time, so a game that is left alone draws no more than it has to show.
-std::optional<int> WindowPlatform::RestingFramesPerSecond() const {
-    if (!drawsInSoftware_ || frameStart_ - lastEvent_ < timeToRest) return std::nullopt;
-    const Camera* camera = Camera::Main();
-    if (camera && camera->nearPlanePicture) return filmFramesPerSecond;
-    if (camera && Time::Scale() > 0) return std::nullopt;
-    return stillFramesPerSecond;
+// Without a GPU every picture costs processor time, so a menu or a paused level that is left alone gets fewer.
+bool WindowPlatform::MayRest() const {
+    return drawsInSoftware_ && frameStart_ - lastEvent_ > timeToRest && !ShowsAction();
 }
 
 void WindowPlatform::PollEvents() {

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <memory>
-#include <optional>
 
 #include "engine/audio/SoundDevice.h"
 #include "engine/platform/GlWindow.h"
@@ -45,7 +44,7 @@ public:
 private:
     void PollEvents() override;
     int FramesPerSecond();
-    std::optional<int> RestingFramesPerSecond() const;
+    bool MayRest() const;
 
     GlWindow window_;
     std::unique_ptr<SoundDevice> soundDevice_;

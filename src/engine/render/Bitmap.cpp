@@ -18,15 +18,17 @@ using Stream = std::unique_ptr<SDL_RWops, decltype([](SDL_RWops* stream) { SDL_R
 
 Stream Open(std::string_view bytes) { return Stream(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()))); }
 
+/// A surface that shares the bitmap's pixels.
+Surface ViewOf(const Bitmap& bitmap) {
+    return Surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.width,
+                                                      bitmap.height, 32, 4 * bitmap.width, SDL_PIXELFORMAT_RGBA32));
+}
+
 std::optional<Bitmap> ToBitmap(const Surface& loaded) {
-    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
-    if (!rgba) return std::nullopt;
-    Bitmap bitmap{rgba->w, rgba->h};
-    bitmap.pixels.reserve(std::size_t{4} * rgba->w * rgba->h);
-    for (std::ptrdiff_t row = 0; row < rgba->h; ++row) {
-        const auto* start = static_cast<const std::uint8_t*>(rgba->pixels) + row * rgba->pitch;
-        bitmap.pixels.insert(bitmap.pixels.end(), start, start + std::ptrdiff_t{4} * rgba->w);
-    }
+    if (!loaded) return std::nullopt;
+    Bitmap bitmap{loaded->w, loaded->h, std::vector<std::uint8_t>(std::size_t{4} * loaded->w * loaded->h)};
+    SDL_SetSurfaceBlendMode(loaded.get(), SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(loaded.get(), nullptr, ViewOf(bitmap).get(), nullptr) != 0) return std::nullopt;
     return bitmap;
 }
 
@@ -80,8 +82,7 @@ std::optional<Bitmap> Bitmap::FromSvg(std::string_view document, int width, int 
 }
 
 bool Bitmap::SavePng(const std::filesystem::path& file) const {
-    const Surface view(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(pixels.data()), width, height, 32,
-                                                          4 * width, SDL_PIXELFORMAT_RGBA32));
+    const Surface view = ViewOf(*this);
     return view && IMG_SavePNG(view.get(), file.c_str()) == 0;
 }
 

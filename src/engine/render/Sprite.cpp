@@ -72,6 +72,9 @@ Bitmap Sprite::Rasterise(int width, int height) const {
     height = std::max(height, 1);
     if (IsVector())
         if (auto drawn = Bitmap::FromSvg(svg_, width, height)) return std::move(*drawn);
+    // A picture that is wanted whole becomes a texture once; a backdrop's pixels are too many to copy and keep.
+    if (!pixels_ && Vec2(width, height) == size)
+        if (auto whole = Bitmap::Decode(encoded_)) return std::move(*whole);
     return Pixels().Resized(width, height);
 }
 
