@@ -1,6 +1,7 @@
 #include "frontend/shop/Pager.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Rect.h"
@@ -30,12 +31,14 @@ void Pager::Arrange(const SceneObject& icon, Component& owner, const std::functi
 }
 
 void Pager::Update() {
+    KeepPageThroughResize();
     if (scroll) {
         const float next = std::max(Position() - stepPerFrame, scrollTo);
         scrollRectVertical->SetVerticalPosition(std::min(next, Position()));
         scroll = next > scrollTo;
     }
     SetStickyColor();
+    lastPosition_ = Position();
 }
 
 void Pager::ShowPage(float page) {
@@ -53,6 +56,13 @@ bool Pager::IsOnLastPage() const { return PageCount() < 2 || Position() <= lastP
 int Pager::PageCount() const { return scrollRectVertical->content->object().childCount(); }
 
 float Pager::Position() const { return scrollRectVertical->verticalPosition(); }
+
+// A scroll view keeps its offset, which is another page once the pages have another height.
+void Pager::KeepPageThroughResize() {
+    const float height = Rect::Of(scrollRectVertical->object())->size().y;
+    const float before = std::exchange(lastHeight_, height);
+    if (before > 0 && before != height) scrollRectVertical->SetVerticalPosition(lastPosition_);
+}
 
 void Pager::JumpTo(int index) { ShowPage(std::min(static_cast<float>(index), (1 - lowestJump) / Range())); }
 

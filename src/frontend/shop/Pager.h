@@ -30,11 +30,13 @@ private:
     /// From one page to the next, in scroll positions.
     float Range() const { return 1.f / static_cast<float>(std::max(PageCount() - 1, 1)); }
     float Position() const;
+    void KeepPageThroughResize();
     void JumpTo(int index);
     void SetStickyColor();
 
     bool scroll = false;  ///< a page-down is under way
     float scrollTo = 0;
+    float lastHeight_ = 0, lastPosition_ = 1;
 };
 
 }  // namespace Garvek

@@ -237,6 +237,16 @@ TEST_F(Shop, NextAppearsHoweverTheLastPageIsReached) {
     }
 }
 
+TEST_F(Shop, StaysOnItsPageWhenTheWindowChangesShape) {
+    OpenWith({Pack("Daily"), Pack("Weekly")});
+    Jump(1);
+    for (const auto& [width, height] : {std::pair{800, 760}, {1600, 500}, {1366, 768}}) {
+        Resize(width, height);
+        TestApp::Run(1);
+        EXPECT_NEAR(Position(), 0.5, 0.001) << width;
+    }
+}
+
 TEST_F(Shop, MoreStopsAtEachPageAndSidewaysDragsStayInTheirRow) {
     OpenWith({Pack("Long", std::vector(8, nukes)), Pack("Second"), Pack("Third")});
     Drag({900, 400}, {500, 430});
