@@ -6,6 +6,7 @@
 #include "level/state/SavedKey.h"
 #include "level/utilities/Helper.h"
 #include "online/ZorvaneServer.h"
+#include "ui/items/ScreenParts.h"
 
 namespace Garvek::PlayerProfile {
 namespace {
@@ -20,6 +21,8 @@ void EnsureIdentity() {
     if (Saved().GetString(SavedKey::user).empty())
         Saved().SetString(SavedKey::user, std::to_string(Random::Game().Range(123'456'789, 999'999'999)));
 }
+
+TextInput& NameInput() { return *ScreenParts::Part("ChangeNameUser").GetComponent<TextInput>(); }
 
 void SaveName(std::string_view name) {
     std::u32string kept;

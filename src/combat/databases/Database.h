@@ -44,6 +44,7 @@ protected:
     template <class Item, class Name>
     static std::vector<std::string> Labels(const std::vector<Item>& items, Name name) {
         std::vector<std::string> labels;
+        labels.reserve(items.size());
         for (const Item& item : items)
             labels.push_back(std::to_string(labels.size()) + " - " + std::invoke(name, item));
         return labels;

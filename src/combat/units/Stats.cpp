@@ -1,5 +1,7 @@
 #include "combat/units/Stats.h"
 
+#include <fmt/format.h>
+
 #include "level/resources/RscManager.h"
 #include "level/utilities/ObjectCopier.h"
 
@@ -87,7 +89,7 @@ void Engine::Codec<std::vector<Garvek::Stats>>::Read(std::vector<Garvek::Stats>&
     Garvek::Stats stats;
     for (const auto& [key, changes] : node.entries()) {
         const std::string expected = "level" + std::to_string(levels.size() + 1);
-        if (key != expected) changes.Fail("expected " + expected + " here, not " + key);
+        if (key != expected) changes.Fail(fmt::format("expected {} here, not {}", expected, key));
         levels.push_back(stats = Engine::Read(changes, stats, context));
     }
 }

@@ -109,10 +109,11 @@ Routine Unit::Shoot(AttackInfo aInfo) {
 
         ShootObject& shot = *spawned->GetComponent<ShootObject>();
         aimCD = shot.aimCooldown;
-        if (i + 1 < shootPoint.size())
-            shot.InitShoot(aInfo.tgtUnit.get(), point);
-        else
+        if (i + 1 == shootPoint.size()) {
             shot.InitShoot(std::move(aInfo), point);
+            break;
+        }
+        shot.InitShoot(aInfo.tgtUnit.get(), point);
     }
 }
 

@@ -109,7 +109,10 @@ void UnitCreep::Init(int waveIndex, Path* p, int wpIndex, int subWpIndex, bool r
     reverse = rr;
     prevPathList = std::move(prevP);
     EnterPath(p);
-    subPath = sPath ? std::move(*sPath) : path->GetWP(wpIdx, Bypasses());
+    if (sPath)
+        subPath = std::move(*sPath);
+    else
+        subPath = path->GetWP(wpIdx, Bypasses());
     ChooseOffset();
     if (resetPos) PlaceAtStart();
     targetPos = lastTargetPos = GetPos();

@@ -11,7 +11,7 @@ Asset<Sound> Sound::Load(const std::string& path) {
     if (file.empty()) throw ContentError("there is no " + name);
     const auto seconds = static_cast<float>(MediaStream(file, MediaStream::Kind::Sound).seconds());
     if (seconds <= 0) throw ContentError(name + ": expected an Ogg Vorbis sound");
-    return std::make_shared<Sound>(path, file, seconds);
+    return std::make_shared<Sound>(Sound{path, file, seconds});
 }
 
 }  // namespace Engine

@@ -51,7 +51,7 @@ struct NotificationService::Worker {
 };
 
 NotificationService::NotificationService(std::string applicationName, std::string iconFile)
-    : connection_(std::make_shared<Connection>(std::move(applicationName), std::move(iconFile))),
+    : connection_(std::make_shared<Connection>(Connection{std::move(applicationName), std::move(iconFile)})),
       worker_(std::make_unique<Worker>()) {}
 
 NotificationService::~NotificationService() = default;

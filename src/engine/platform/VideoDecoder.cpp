@@ -28,7 +28,7 @@ struct VideoDecoder::Converter {
         // The converter writes whole blocks of pixels, which may reach past the last row's end.
         constexpr std::size_t slack = 64;
         const std::size_t size = static_cast<std::size_t>(stride) * height;
-        auto bitmap = std::make_shared<Bitmap>(width, height, std::vector<std::uint8_t>(size + slack));
+        auto bitmap = std::make_shared<Bitmap>(Bitmap{width, height, std::vector<std::uint8_t>(size + slack)});
         std::uint8_t* const planes[4] = {bitmap->pixels.data()};
         const int strides[4] = {stride};
         sws_scale(scaler.get(), kept->data, kept->linesize, 0, height, planes, strides);

@@ -14,7 +14,8 @@ Asset<VideoClip> VideoClip::Load(const std::string& path) {
     if (file.empty()) throw ContentError("there is no " + name);
     const MediaStream track(file, MediaStream::Kind::Sound);
     const auto seconds = static_cast<float>(track.seconds());
-    return std::make_shared<VideoClip>(file, track.exists() ? std::make_shared<Sound>(name, file, seconds) : nullptr);
+    const Asset<Sound> soundTrack = track.exists() ? std::make_shared<Sound>(Sound{name, file, seconds}) : nullptr;
+    return std::make_shared<VideoClip>(VideoClip{file, soundTrack});
 }
 
 VideoPlayer::VideoPlayer() = default;

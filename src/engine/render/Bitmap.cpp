@@ -96,7 +96,8 @@ Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
         for (const auto& columns : allColumns) {
             const Color color = Blend(*this, columns, rows);
             for (const float channel : {color.r, color.g, color.b, color.a})
-                *out++ = static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+                *out++ =
+                    static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);  // NOLINT(*-roundings): never negative
         }
     return resized;
 }

@@ -1,7 +1,6 @@
 #include "frontend/guides/Guide.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Text.h"
@@ -15,7 +14,8 @@ std::string_view MissingItem(bool (*lacking)(std::string_view item)) {
 }
 
 void PointAtItem(const SceneObject& boxes, std::string_view item, bool shutOther) {
-    for (SceneObject* box : boxes.children() | std::views::take(supportItemNames.size())) {
+    const auto all = boxes.children();
+    for (SceneObject* box : all.first(std::min(all.size(), supportItemNames.size()))) {
         const bool isTarget = !item.empty() && Contains(ToLower(box->name), item);
         SetPointedAt(*box, isTarget);
         if (shutOther) SetOpen(*box, isTarget);

@@ -1,7 +1,6 @@
 #include "frontend/selection/TowerSelectController.h"
 
 #include <cmath>
-#include <ranges>
 
 #include <fmt/format.h>
 
@@ -185,7 +184,9 @@ void TowerSelectController::OnButtonNext() {
 }
 
 void TowerSelectController::SelectStartingTowers() {
-    SaveSelection(unlockLevels | std::views::keys | std::views::take(startingSlots));
+    std::vector<std::string> names;
+    for (const auto& [name, level] : std::span(unlockLevels).first(startingSlots)) names.emplace_back(name);
+    SaveSelection(names);
 }
 
 const UnitTower* TowerSelectController::FindTower(const std::string& name) const {
@@ -234,13 +235,13 @@ void TowerSelectController::FillSlot(SceneObject& empty, const UnitTower& tower)
 
 void TowerSelectController::validateButtonNext() {
     const auto slots = towersContainer->children();
+    const auto starting = slots.first(std::min<std::size_t>(slots.size(), startingSlots));
     const auto holdsTower = [this](const SceneObject* slot) {
         return std::ranges::count(enabledTowers, slot->name) > 0;
     };
     Part("ButtonNext")
-        .SetActive(GameUtility::IsTutorialScene()
-                       ? std::ranges::none_of(slots | std::views::take(startingSlots), Slots::IsEmpty)
-                       : std::ranges::any_of(slots, holdsTower));
+        .SetActive(GameUtility::IsTutorialScene() ? std::ranges::none_of(starting, Slots::IsEmpty)
+                                                  : std::ranges::any_of(slots, holdsTower));
 }
 
 }  // namespace Garvek

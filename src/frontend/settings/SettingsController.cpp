@@ -15,8 +15,6 @@ namespace {
 
 using namespace ScreenParts;
 
-TextInput& NameInput() { return *Part("ChangeNameUser").GetComponent<TextInput>(); }
-
 void ShowIdentity() {
     SetText(Part("User"), Saved().GetString(SavedKey::user));
     SetText(Part("PlayerUID"), Saved().GetString(SavedKey::playerUid));
@@ -37,7 +35,7 @@ void SettingsController::OnCreate() {
     buttonShowPopUp.InitOnRelease([this] { OnButtonShowPopUp(); });
     buttonCancel.InitOnRelease([this] { OnButtonCancel(); });
     buttonConfirm.InitOnRelease([this] { OnButtonConfirm(); });
-    NameInput().onSubmit.Subscribe(this, &SettingsController::OnButtonConfirm);
+    PlayerProfile::NameInput().onSubmit.Subscribe(this, &SettingsController::OnButtonConfirm);
 
     Slider& slider = *Part("Slider_Volume").GetComponent<Slider>();
     slider.onValueChanged.Subscribe(this, &SettingsController::OnVolumeChanged);
@@ -47,15 +45,15 @@ void SettingsController::OnCreate() {
 
 void SettingsController::OnButtonShowPopUp() {
     ChangeNamePopUp->SetActive(true);
-    NameInput().Propose(Saved().GetString(SavedKey::user));
+    PlayerProfile::NameInput().Propose(Saved().GetString(SavedKey::user));
 }
 
 void SettingsController::OnButtonCancel() { ChangeNamePopUp->SetActive(false); }
 
 void SettingsController::OnButtonConfirm() {
     ChangeNamePopUp->SetActive(false);
-    const std::string name = NameInput().text();
-    NameInput().SetText("");
+    const std::string name = PlayerProfile::NameInput().text();
+    PlayerProfile::NameInput().SetText("");
     if (name.empty()) return;
     PlayerProfile::SaveName(name);
     ShowIdentity();

@@ -31,8 +31,6 @@ bool HasLetter(const std::string& name) {
     return std::ranges::any_of(ToLower(name), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-TextInput& NameInput() { return *Part("ChangeNameUser").GetComponent<TextInput>(); }
-
 void OpenShop() {
     Saved().SetString(SavedKey::shopOrigin, "main");
     Menu::ShowShop();
@@ -120,8 +118,8 @@ void MainMenuController::OnSettingsButton() { Menu::ShowSettings(); }
 void MainMenuController::OnLeaderboardButton() { Menu::ShowLeaderboard(); }
 
 void MainMenuController::OnChangeName() {
-    if (NameInput().text().empty()) return;
-    PlayerProfile::SaveName(NameInput().text());
+    if (PlayerProfile::NameInput().text().empty()) return;
+    PlayerProfile::SaveName(PlayerProfile::NameInput().text());
     PlayerProfile::Upload(object());
     Part("NamePopUp").SetActive(false);
     Saved().SetInt(nameEnteredKey, 1);
@@ -148,8 +146,8 @@ void MainMenuController::CheckName() {
     if (HasLetter(name)) return Saved().SetInt(nameEnteredKey, 1);
 
     Part("NamePopUp").SetActive(true);
-    NameInput().Propose(name);
-    NameInput().onSubmit.Subscribe(this, &MainMenuController::OnChangeName);
+    PlayerProfile::NameInput().Propose(name);
+    PlayerProfile::NameInput().onSubmit.Subscribe(this, &MainMenuController::OnChangeName);
     SetClick(Part("ButtonConfirmChangeName"), *this, [this] { OnChangeName(); });
 }
 

@@ -35,7 +35,7 @@ void LinkNeighbours(NodeTD& node, NodeGraph& graph, int width, float reach) {
         if (offset == 0 || id < 0 || id >= count) continue;
         const float distance = AStar::GetHorizontalDistance(node.pos, graph[id].pos);
         if (distance >= reach) continue;  // also drops an offset that wraps around the end of a row
-        NodeTD::Link& link = node.neighbourNode.emplace_back(&graph[id], distance);
+        NodeTD::Link& link = node.neighbourNode.emplace_back(NodeTD::Link{&graph[id], distance});
         const int across = id % width - node.ID % width;
         if (across != 0 && id / width != node.ID / width)
             link.corners = {&graph[node.ID + across], &graph[id - across]};

@@ -2,6 +2,8 @@
 
 #include <numeric>
 
+#include <fmt/format.h>
+
 #include "combat/databases/Creep_DB.h"
 #include "combat/units/UnitCreep.h"
 #include "engine/core/Random.h"

@@ -1,5 +1,7 @@
 #include "level/waves/SpawnManager.h"
 
+#include <fmt/format.h>
+
 #include "combat/units/UnitCreep.h"
 #include "engine/core/Random.h"
 #include "level/paths/Path.h"

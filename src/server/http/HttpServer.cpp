@@ -113,7 +113,7 @@ struct HttpServer::Daemon {
 };
 
 HttpServer::HttpServer(const std::string& host, int port, BatchHandler handler)
-    : daemon_(std::make_unique<Daemon>(std::move(handler))) {
+    : daemon_(std::make_unique<Daemon>(Daemon{std::move(handler)})) {
     const auto address = Resolve(host, port);
     // The library's own log stays off: it quotes addresses, and those carry the players' credentials.
     const unsigned flags =

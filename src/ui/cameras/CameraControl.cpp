@@ -6,7 +6,7 @@
 namespace Garvek {
 namespace {
 
-constexpr float zoomPerPixel = 0.1f;
+constexpr float zoomPerPinchedPixel = 0.1f;
 constexpr float shareOfClearDistance = 0.85f;
 constexpr float dodgeRate = 50;
 
@@ -40,7 +40,7 @@ void CameraControl::OnFrame() {
 void CameraControl::FollowTouches() {
     if (scrollCursorDrag && scrollSpeed != 0) PanWithFinger();
     if (enableZoom) {
-        AddZoom(-PinchChange() * zoomSpeed * zoomPerPixel);
+        AddZoom(-PinchChange() * zoomSpeed * zoomPerPinchedPixel);
         Zoom();
     }
     if (enableRotate && Input::Touches().size() == 1) TurnWithFinger(Input::Touches()[0].delta);

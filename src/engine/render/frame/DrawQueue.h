@@ -19,7 +19,7 @@ public:
         int stage = 0;
         float key = 0;
 
-        auto operator<=>(const Rank&) const = default;
+        auto operator<=>(const Rank&) const = default;  // NOLINT(modernize-use-nullptr): misreads the default
     };
 
     /// What one draw call cannot vary.
@@ -29,7 +29,7 @@ public:
         Tiling tiling = Tiling::Both;
         bool mirrored = false;
 
-        bool operator==(const Look&) const = default;
+        bool operator==(const Look&) const = default;  // NOLINT(modernize-use-nullptr): misreads the default
     };
 
     /// A run of `instances()`, or without a model of `patches()`.

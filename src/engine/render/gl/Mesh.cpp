@@ -8,7 +8,7 @@ namespace Engine::Gl {
 namespace {
 
 // GL takes offsets into a buffer in the guise of pointers.
-const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+const void* Offset(std::size_t bytes) { return reinterpret_cast<const void*>(bytes); }  // NOLINT(*-int-to-ptr)
 
 void Feed(const Buffer& buffer, Mesh::Layout layout, GLuint location, int firstRecord, GLuint divisor) {
     const std::size_t stride = sizeof(float) * std::accumulate(layout.begin(), layout.end(), 0);

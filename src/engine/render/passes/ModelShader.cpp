@@ -8,7 +8,7 @@ namespace Engine {
 namespace {
 
 // Light adds up as the square of a colour, which is near enough to sRGB and needs no `pow`.
-constexpr auto vertexShader = R"(
+constexpr auto modelVertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec4 color;
@@ -68,7 +68,7 @@ void main() {
 }
 )";
 
-constexpr auto fragmentShader = R"(
+constexpr auto modelFragmentShader = R"(
 uniform highp sampler2DShadow shadowMap;
 uniform sampler2D picture;
 uniform float shadowTexel;
@@ -106,7 +106,7 @@ Vec3 Energy(Color color) { return Vec3(color.r, color.g, color.b) * Vec3(color.r
 }  // namespace
 
 ModelShader::ModelShader(Variant variant)
-    : program_(vertexShader, fragmentShader,
+    : program_(modelVertexShader, modelFragmentShader,
                fmt::format("#define TEXTURED {:d}\n#define BLENDED {:d}\n#define SOFT_SHADOWS {:d}", variant.textured,
                            variant.blended, variant.softShadows)) {}
 

@@ -3,7 +3,7 @@
 namespace Engine {
 namespace {
 
-constexpr auto vertexShader = R"(
+constexpr auto pictureVertexShader = R"(
 layout(location = 0) in vec2 corner;
 uniform vec2 shownShare;
 out vec2 texturePlace;
@@ -13,7 +13,7 @@ void main() {
 }
 )";
 
-constexpr auto fragmentShader = R"(
+constexpr auto pictureFragmentShader = R"(
 uniform sampler2D picture;
 in vec2 texturePlace;
 out vec4 pixel;
@@ -22,7 +22,7 @@ void main() { pixel = texture(picture, texturePlace); }
 
 }  // namespace
 
-PicturePass::PicturePass() : program_(vertexShader, fragmentShader) {}
+PicturePass::PicturePass() : program_(pictureVertexShader, pictureFragmentShader) {}
 
 void PicturePass::Cover(const std::shared_ptr<const Bitmap>& picture, float aspect) {
     if (picture->pixels.empty()) return;

@@ -5,7 +5,7 @@
 namespace Engine {
 namespace {
 
-constexpr auto vertexShader = R"(
+constexpr auto shadowVertexShader = R"(
 layout(location = 0) in vec3 position;
 layout(location = 5) in mat3x4 placement;
 uniform mat4 sunProjection;
@@ -25,7 +25,8 @@ ShadowMap::Target::Target(int size) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
 }
 
-ShadowMap::ShadowMap(int size) : size_(size), still_(size), all_(size), program_(vertexShader, "void main() {}") {}
+ShadowMap::ShadowMap(int size)
+    : size_(size), still_(size), all_(size), program_(shadowVertexShader, "void main() {}") {}
 
 void ShadowMap::Draw(const DrawList& list) {
     program_.Use();

@@ -8,7 +8,7 @@
 namespace Engine {
 namespace {
 
-constexpr auto vertexShader = R"(
+constexpr auto skyVertexShader = R"(
 layout(location = 0) in vec2 corner;
 uniform mat4 clipToSky;
 out vec3 sight;
@@ -19,7 +19,7 @@ void main() {
 }
 )";
 
-constexpr auto fragmentShader = R"(
+constexpr auto skyFragmentShader = R"(
 uniform sampler2D noise;
 uniform vec4 zenith, horizon, ground, cloudColor;
 uniform float cloudEdge;
@@ -53,7 +53,7 @@ Bitmap CloudNoise() {
 
 }  // namespace
 
-SkyPass::SkyPass() : program_(vertexShader, fragmentShader), noise_(CloudNoise(), {.repeat = true}) {}
+SkyPass::SkyPass() : program_(skyVertexShader, skyFragmentShader), noise_(CloudNoise(), {.repeat = true}) {}
 
 void SkyPass::Draw(const Sky& sky, const View& view) const {
     program_.Use();

@@ -62,7 +62,7 @@ GlyphPicture Reduce(const SDL_Surface& surface, glm::ivec2 pen) {
     }
     // Blending in sRGB thins light strokes on a dark ground; the curve gives them their weight back.
     for (const int sum : sums)
-        picture.coverage.push_back(static_cast<std::uint8_t>(255 * std::pow(sum / (255.f * n * n), 0.8f) + 0.5f));
+        picture.coverage.push_back(static_cast<std::uint8_t>(std::lround(255 * std::pow(sum / (255.f * n * n), 0.8f))));
     return picture;
 }
 

@@ -56,7 +56,7 @@ void TerraceMesher::AddPlain(Cell cell, Tier tier) {
             rim.push_back(CornerAt(tier, LatticePoint(cell, offset)));
     }
     if (rim.size() == 4) {
-        if (relief_.noise().BitsAt(cell) & 1) std::ranges::rotate(rim, rim.begin() + 1);
+        if (relief_.noise().BitsAt(cell) & 1) std::rotate(rim.begin(), rim.begin() + 1, rim.end());
         AddTop(rim[0], rim[1], rim[2]);
         AddTop(rim[0], rim[2], rim[3]);
         return;
@@ -74,7 +74,7 @@ void TerraceMesher::AddCut(Cell cell, Tier tier) {
                           corners[at.x][at.y + 1]};
         // The diagonal follows the edge, which keeps curves from turning jagged.
         if (std::abs(square[0].depth - square[2].depth) > std::abs(square[1].depth - square[3].depth))
-            std::ranges::rotate(square, square.begin() + 1);
+            std::rotate(square.begin(), square.begin() + 1, square.end());
         AddCutTriangle(tier, {square[0], square[1], square[2]});
         AddCutTriangle(tier, {square[0], square[2], square[3]});
     });
