@@ -195,6 +195,7 @@ std::string Api::ChallengeUid(const Request& request) const {
 
 Reply Api::ListFor(std::string_view player, const std::vector<Match>& matches) const {
     std::vector<Challenge> challenges;
+    challenges.reserve(matches.size());
     for (const Match& match : matches) challenges.push_back(match.SeenBy(player, now_));
     return Json(challenges);
 }

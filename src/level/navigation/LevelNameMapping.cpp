@@ -50,6 +50,7 @@ constexpr auto testScene = "City_TestOnly_9";
 
 const std::vector<LevelNameMapping::Entry> LevelNameMapping::nameLevel = [] {
     std::vector<Entry> entries;
+    entries.reserve(campaign.size());
     for (int i = 0; i < levelCount; ++i) entries.push_back({campaign[i].scene, i + 1});
     entries.push_back({testScene, 0});
     entries.push_back({"Winter_1_Tutorial", 1});
