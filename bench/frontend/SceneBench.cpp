@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
@@ -61,6 +62,12 @@ const bool registered = [] {
     return true;
 }();
 
+/// Unlike resident memory, it leaves out the gaps in the heap, so a leak shows plainly.
+double AllocatedMegabytes() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
 /// Shows every menu and level in turn, four times over. The first round fills the caches; later ones must add nothing.
 void Memory(benchmark::State& state) {
     constexpr int rounds = 4;
@@ -71,7 +78,8 @@ void Memory(benchmark::State& state) {
     for ([[maybe_unused]] auto run : state)
         for (int round = 1; round <= rounds; ++round) {
             for (const std::string& scene : scenes) game.Show(scene);
-            state.counters[fmt::format("round{}_MB", round)] = usage.Megabytes();
+            state.counters[fmt::format("resident{}_MB", round)] = usage.Megabytes();
+            state.counters[fmt::format("allocated{}_MB", round)] = AllocatedMegabytes();
         }
     state.counters["loads"] = static_cast<double>(rounds * scenes.size());
     state.counters["peak_MB"] = usage.PeakMegabytes();

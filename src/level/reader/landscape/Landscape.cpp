@@ -23,15 +23,18 @@ void Landscape::AddTo(SceneObject& ground) const {
     const Area& all = relief_.area();
     std::vector<Vec3> solid;
     AppendTriangles(*MakeWater(), solid);
+    Model mesh;  // every piece is built in it and copied out, so that only this one grows
     Area{Cell(0), (all.size + pieceSize - 1) / pieceSize}.ForEach([&](Cell index) {
         const Cell first = all.first + index * pieceSize;
         const Area piece{first, glm::min(Cell(pieceSize), all.first + all.size - first)};
-        auto mesh = std::make_shared<Model>();
-        TerraceMesher mesher(relief_, *mesh);
+        mesh.vertices.clear();
+        mesh.indices.clear();
+        TerraceMesher mesher(relief_, mesh);
         piece.ForEach([&](Cell cell) { mesher.AddCell(cell); });
-        AppendTriangles(*mesh, solid);
-        piece.ForEach([&](Cell cell) { AddScenery(cell, *mesh); });
-        if (!mesh->indices.empty()) CreateObject("Piece", &ground).AddComponent<ModelRenderer>().model = mesh;
+        AppendTriangles(mesh, solid);
+        piece.ForEach([&](Cell cell) { AddScenery(cell, mesh); });
+        if (mesh.indices.empty()) return;
+        CreateObject("Piece", &ground).AddComponent<ModelRenderer>().model = std::make_shared<Model>(mesh);
     });
     ground.layer = GetLayerTerrain();
     ground.AddComponent<MeshCollider>().SetTriangles(solid);
