@@ -1,6 +1,9 @@
 #include "frontend/start/MainMenuController.h"
 
 #include "combat/databases/Ability_DB.h"
+#include "combat/databases/Tower_DB.h"
+#include "combat/units/UnitTower.h"
+#include "engine/assets/Content.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Text.h"
 #include "engine/platform/Desktop.h"
@@ -36,11 +39,23 @@ void OpenShop() {
     Menu::ShowShop();
 }
 
+/// The level last played, unless there is none or the game has no such level.
+std::string SceneToContinue() {
+    const std::string scene = Saved().GetString(SavedKey::scene);
+    return std::ranges::binary_search(Content::List("levels"), scene) ? scene : "Underground_2";
+}
+
+bool HasChosenTowers() {
+    const std::vector<std::string> chosen = Split(Saved().GetString(SavedKey::selectedTower), ';');
+    return std::ranges::any_of(Tower_DB::GetList(),
+                               [&](const UnitTower* tower) { return std::ranges::count(chosen, tower->unitName) > 0; });
+}
+
 /// Stands in for the selection screens, whose saved choices may be missing or meant for a level that was never started.
 void PrepareToPlay(const std::string& scene) {
     Saved().SetString(SavedKey::nextScene, scene);
     Saved().SetString(SavedKey::textLevelName, LevelNameMapping::TitleOf(LevelNameMapping::LevelOf(scene).value_or(0)));
-    if (Saved().GetString(SavedKey::selectedTower).empty()) TowerSelectController::SelectStartingTowers();
+    if (!HasChosenTowers()) TowerSelectController::SelectStartingTowers();
     DifficultySelectController::ValidateDifficulty();
     for (const Ability& item : Ability_DB::GetList())
         if (const int owned = Saved().GetInt(item.StockKey()); Saved().GetInt(item.TakenInKey()) > owned)
@@ -108,7 +123,7 @@ void MainMenuController::OnNewGameButton() {
 }
 
 void MainMenuController::OnContinueGameButton() {
-    const std::string scene = Saved().GetString(SavedKey::scene, "Underground_2");
+    const std::string scene = SceneToContinue();
     PrepareToPlay(scene);
     Menu::Load(scene);
 }
