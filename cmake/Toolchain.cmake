@@ -28,6 +28,12 @@ if(CCACHE)
     add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
 endif()
 
+# Strict builds compile with the very commands of the others, so that both find each other's files in the cache.
+option(KESTRIX_WARNINGS_FAIL "Fail a compile that warns" OFF)
+if(KESTRIX_WARNINGS_FAIL)
+    list(PREPEND CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_CURRENT_LIST_DIR}/fail-on-warning)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
