@@ -58,6 +58,7 @@ TEST_F(MatchTest, AnInvitationTakesOnlyTheInvitersLevelsAndBid) {
     terms.slot(2).difficulty = 3;
     terms.result(2, Side::P1).score = 999;
     Invite();
+    EXPECT_TRUE(Challenge::IsUid(terms.uid)) << terms.uid;
 
     const Challenge seen = SeenBy(bob);
     EXPECT_THAT(Ask(List(bob)), testing::Not(testing::HasSubstr(ann.uid)));
