@@ -108,7 +108,7 @@ Routine ZorvaneServer::SendChallengeInvitation(const Challenge& challenge, Callb
 }
 
 Routine ZorvaneServer::AcceptChallenge(const Challenge& challenge, Callback callback) {
-    return Post("challenges/acceptChallenge", challenge, std::move(callback));
+    return PostAsPlayer("challenges/acceptChallenge", challenge, std::move(callback));
 }
 
 Routine ZorvaneServer::RefuseChallenge(const Challenge& challenge, Callback callback) {

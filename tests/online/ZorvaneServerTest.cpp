@@ -50,9 +50,12 @@ TEST_F(ZorvaneServerTest, RequestsCarryTheirHeadersAndEscapedValues) {
     EXPECT_THAT(backend.requests().back().target, EndsWith("&playerUid=ANN&search=a%20b%26c%3D%2B"));
     EXPECT_THAT(HeadersOfLast(), UnorderedElementsAre("Accept", "API-Key"));
 
-    ReplyTo([](auto callback) { return ZorvaneServer::RefuseChallenge({}, callback); });
-    EXPECT_EQ(backend.requests().back().target, "/api/v1/challenges/refuseChallenge?longPlayerUid=long-ann");
-    EXPECT_THAT(HeadersOfLast(), UnorderedElementsAre("Content-Type", "API-Key", "Connection"));
+    for (const auto& [operation, name] : {std::pair{&ZorvaneServer::RefuseChallenge, "refuseChallenge"},
+                                          {&ZorvaneServer::AcceptChallenge, "acceptChallenge"}}) {
+        ReplyTo([send = operation](auto callback) { return send({}, callback); });
+        EXPECT_EQ(backend.requests().back().target, fmt::format("/api/v1/challenges/{}?longPlayerUid=long-ann", name));
+        EXPECT_THAT(HeadersOfLast(), UnorderedElementsAre("Content-Type", "API-Key", "Connection"));
+    }
 
     client.UpdatePlayerInformation();
     AwaitRequests("player/addv2", 1);

@@ -13,13 +13,13 @@ using Status = Challenge::ChallengeStatus;
 class MatchTest : public ApiFixture {
 protected:
     void Invite() { terms.uid = Ask(Post("challenges/invite", terms)); }
-    Request Accept() { return Post("challenges/acceptChallenge", terms); }
+    Request Accept() { return Move("acceptChallenge", bob); }
     void Start() {
         Invite();
         Ask(Accept());
     }
 
-    Request Move(const std::string& name, const PlayerDTO& caller) {
+    Request Move(const std::string& name, const PlayerDTO& caller) const {
         return Post("challenges/" + name, terms, {{"longPlayerUid", caller.uid}});
     }
     Request Settle(const std::string& name, const PlayerDTO& caller) {
@@ -123,6 +123,19 @@ TEST_F(MatchTest, AcceptingTakesTheInviteesLevelsAndStakeAndStartsADay) {
     ExpectRejected(Settle("balancefirstbid", bob), 403);
     ExpectRepeatable(Settle("balancefirstbid", ann));
     EXPECT_EQ(SeenBy(ann).player1FirstDiamondBid, 200);
+}
+
+TEST_F(MatchTest, OnlyTheInviteeAccepts) {
+    Invite();
+    terms.diamond = 0;
+    const std::vector<Request> strangers{Move("acceptChallenge", ann), Move("acceptChallenge", eve),
+                                         Move("acceptChallenge", {.uid = "nobody's"}),
+                                         Post("challenges/acceptChallenge", terms)};
+    for (const Request& request : strangers) ExpectRejected(request, 403);
+    Ask(Accept());
+    for (const Request& request : strangers) ExpectRejected(request, 403);
+    const Challenge seen = SeenBy(ann);
+    EXPECT_EQ(std::tie(seen.status, seen.diamond), std::tuple(Status::RUNNING, 0));
 }
 
 TEST_F(MatchTest, OnlyTheInviteeRefusesAndOnlyTheInviterIsRefunded) {
