@@ -199,6 +199,13 @@ TEST_F(MatchTest, TheHigherScoreWinsThenLessLifeLostThenTheInviter) {
     }
 }
 
+TEST_F(MatchTest, AChallengeThatRunsOutWithNothingPlayedGoesToTheInviter) {
+    Start();
+    now += 24h;
+    const Challenge seen = SeenBy(bob);
+    EXPECT_EQ(std::tie(seen.status, seen.playerWonUid), std::tuple(Status::END, "ANN"));
+}
+
 TEST_F(MatchTest, SpentLifeEndsItOnceTheEarlierResultsHaveArrived) {
     Start();
     Ask(Result(ann, 1, 10, 100));
