@@ -64,7 +64,9 @@ PlayerDTO SavedPlayer() {
 
 void TakeUploadReply(const std::string& reply) {
     const auto player = FromJson<PlayerDTO>(reply);
-    if (!player) return;
+    // Only the player's own record counts: an empty long id would lock them out of their account for good. The next
+    // upload tries again.
+    if (!player || player->uid.empty() || player->playerUid != Saved().GetString(SavedKey::playerUid)) return;
     if (player->writeScoreBackToMobile == 1) Saved().SetInt(SavedKey::score, player->score);
     if (player->writeDiamondBackToMobile == 1) Saved().SetInt(SavedKey::diamond, player->diamond);
     Saved().SetString(SavedKey::uid, player->uid);
@@ -106,7 +108,7 @@ Routine ZorvaneServer::SendChallengeInvitation(const Challenge& challenge, Callb
 }
 
 Routine ZorvaneServer::AcceptChallenge(const Challenge& challenge, Callback callback) {
-    return Post("challenges/acceptChallenge", challenge, std::move(callback));
+    return PostAsPlayer("challenges/acceptChallenge", challenge, std::move(callback));
 }
 
 Routine ZorvaneServer::RefuseChallenge(const Challenge& challenge, Callback callback) {

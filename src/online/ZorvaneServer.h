@@ -38,7 +38,7 @@ public:
     static Routine UpdateRewardStatus(const Challenge& challenge, Callback callback);
     static Routine UpdateChallenge(const ChallengeUpdateDTO& challengeUpdateDTO, Callback callback);
 
-    /// Uploads the saved player record, on this component, and saves the long id of the reply.
+    /// Uploads the saved player record, on this component, and saves the long id of a reply that is the player's own.
     void UpdatePlayerInformation() { StartRoutine(UpdatePlayerInformationRoutine()); }
     static Routine UpdatePlayerInformationRoutine();
 };

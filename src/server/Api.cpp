@@ -149,8 +149,9 @@ Reply Api::Invite(const Request& request) {
 
 Reply Api::Accept(const Request& request) {
     const auto terms = Body<Challenge>(request);
-    const Match accepted = matches_.Change(terms.uid, now_, [&](Match& match) { match.Accept(terms, now_); });
-    return Json(accepted.SeenBy(accepted.challenge.player2Uid, now_));
+    const std::string caller = Caller(request);
+    const Match accepted = matches_.Change(terms.uid, now_, [&](Match& match) { match.Accept(caller, terms, now_); });
+    return Json(accepted.SeenBy(caller, now_));
 }
 
 Reply Api::Surrender(const Request& request) {

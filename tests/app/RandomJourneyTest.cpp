@@ -128,7 +128,7 @@ private:
         store().SetString("uid", ann.uid);
         Challenge accepted = Terms(bob, ann, 50);
         accepted.uid = invite(bob, ann);
-        call(Post("challenges/acceptChallenge", accepted));
+        call(Post("challenges/acceptChallenge", accepted, {{"longPlayerUid", ann.uid}}));
         invite(enrol("Cy", "CY"), ann);
         invite(ann, enrol("Di", "DI"));
     }

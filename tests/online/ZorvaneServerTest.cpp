@@ -1,6 +1,7 @@
 #include "online/ZorvaneServer.h"
 
 #include "online/OnlineGame.h"
+#include "server_support/HttpConnection.h"
 #include "support/TempFolder.h"
 
 namespace Garvek {
@@ -27,6 +28,12 @@ protected:
         return names;
     }
 
+    /// Uploads the player, and replies once the upload's reply has been taken.
+    static Routine Upload(ZorvaneServer::Callback done) {
+        co_await ZorvaneServer::UpdatePlayerInformationRoutine();
+        done("");
+    }
+
     ZorvaneServer& client = CreateObject("Client").AddComponent<ZorvaneServer>();
 };
 
@@ -43,9 +50,12 @@ TEST_F(ZorvaneServerTest, RequestsCarryTheirHeadersAndEscapedValues) {
     EXPECT_THAT(backend.requests().back().target, EndsWith("&playerUid=ANN&search=a%20b%26c%3D%2B"));
     EXPECT_THAT(HeadersOfLast(), UnorderedElementsAre("Accept", "API-Key"));
 
-    ReplyTo([](auto callback) { return ZorvaneServer::RefuseChallenge({}, callback); });
-    EXPECT_EQ(backend.requests().back().target, "/api/v1/challenges/refuseChallenge?longPlayerUid=long-ann");
-    EXPECT_THAT(HeadersOfLast(), UnorderedElementsAre("Content-Type", "API-Key", "Connection"));
+    for (const auto& [operation, name] : {std::pair{&ZorvaneServer::RefuseChallenge, "refuseChallenge"},
+                                          {&ZorvaneServer::AcceptChallenge, "acceptChallenge"}}) {
+        ReplyTo([send = operation](auto callback) { return send({}, callback); });
+        EXPECT_EQ(backend.requests().back().target, fmt::format("/api/v1/challenges/{}?longPlayerUid=long-ann", name));
+        EXPECT_THAT(HeadersOfLast(), UnorderedElementsAre("Content-Type", "API-Key", "Connection"));
+    }
 
     client.UpdatePlayerInformation();
     AwaitRequests("player/addv2", 1);
@@ -54,21 +64,52 @@ TEST_F(ZorvaneServerTest, RequestsCarryTheirHeadersAndEscapedValues) {
               (PlayerDTO{0, 6, 1000, "Ann", "ANN", "CHE", Backend::ServerProcess::gameId, "long-ann", 0, 0, 18}));
 }
 
-TEST_F(ZorvaneServerTest, AnUploadTakesOverOnlyWhatAReadableReplyFlags) {
-    const auto upload = [](ZorvaneServer::Callback done) -> Routine {
-        co_await ZorvaneServer::UpdatePlayerInformationRoutine();
-        done("");
-    };
+TEST_F(ZorvaneServerTest, AnUploadTakesOverOnlyWhatThePlayersOwnRecordFlags) {
     store().SetInt("IsDirty", 1);
-    Answer({{"addv2", R"({"uid":7})"}});
-    ReplyTo(upload);
-    EXPECT_TRUE(store().HasKey("IsDirty"));
-    EXPECT_EQ(store().GetString("uid"), "long-ann");
+    store().SetInt("Score", 40);
+    const std::string flagged = R"("writeScoreBackToMobile":1,"writeDiamondBackToMobile":1)";
+    for (const std::string& reply : std::vector<std::string>{
+             R"({"uid":7})", "{}", R"({"error":"maintenance"})", "{" + flagged + "}",
+             R"({"uid":"","playerUid":"ANN",)" + flagged + "}", R"({"uid":"new","playerUid":"EVE",)" + flagged + "}",
+             R"({"uid":"new",)" + flagged + "}"}) {
+        Answer({{"addv2", reply}});
+        ReplyTo(Upload);
+        EXPECT_EQ(std::tuple(store().GetInt("Score"), diamonds(), store().GetString("uid")),
+                  std::tuple(40, 1000, "long-ann"))
+            << reply;
+        EXPECT_TRUE(store().HasKey("IsDirty")) << reply;
+    }
 
-    Answer({{"addv2", ToJson(PlayerDTO{.score = 9, .diamond = 5, .uid = "new", .writeDiamondBackToMobile = 1})}});
-    ReplyTo(upload);
-    EXPECT_EQ(std::tuple(store().GetInt("Score"), diamonds(), store().GetString("uid")), std::tuple(0, 5, "new"));
+    Answer(
+        {{"addv2", ToJson(PlayerDTO{
+                       .score = 9, .diamond = 5, .playerUid = "ANN", .uid = "new", .writeDiamondBackToMobile = 1})}});
+    ReplyTo(Upload);
+    EXPECT_EQ(std::tuple(store().GetInt("Score"), diamonds(), store().GetString("uid")), std::tuple(40, 5, "new"));
     EXPECT_FALSE(store().HasKey("IsDirty"));
+}
+
+TEST_F(ZorvaneServerTest, AStrayUploadReplyLeavesTheAccountOnTheRealBackend) {
+    const Backend::ServerProcess server;
+    const auto relay = [&server](const FakeHttpServer::Request& request) {
+        const auto reply = Backend::HttpConnection(server.port())
+                               .Call({request.method, request.target, {}, request.headers.at("API-Key"), request.body});
+        return FakeHttpServer::Reply{static_cast<int>(reply->status), reply->body};
+    };
+    backend.SetScript(relay);
+    ReplyTo(Upload);
+    const std::string longId = store().GetString("uid");
+    ASSERT_NE(longId, "long-ann");
+    // The backend guards an account once its long id has been used.
+    ASSERT_EQ(ReplyTo(ZorvaneServer::GetChallengesJson), "[]");
+
+    store().SetInt("IsDirty", 1);
+    Answer({{"addv2", R"({"error":"maintenance"})"}});
+    ReplyTo(Upload);
+    backend.SetScript(relay);
+    ReplyTo(Upload);
+    EXPECT_EQ(store().GetString("uid"), longId);
+    EXPECT_FALSE(store().HasKey("IsDirty"));
+    EXPECT_EQ(ReplyTo(ZorvaneServer::GetChallengesJson), "[]");
 }
 
 TEST(Settings, PlainHttpIsForLoopbackOnly) {

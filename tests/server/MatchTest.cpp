@@ -13,13 +13,13 @@ using Status = Challenge::ChallengeStatus;
 class MatchTest : public ApiFixture {
 protected:
     void Invite() { terms.uid = Ask(Post("challenges/invite", terms)); }
-    Request Accept() { return Post("challenges/acceptChallenge", terms); }
+    Request Accept() { return Move("acceptChallenge", bob); }
     void Start() {
         Invite();
         Ask(Accept());
     }
 
-    Request Move(const std::string& name, const PlayerDTO& caller) {
+    Request Move(const std::string& name, const PlayerDTO& caller) const {
         return Post("challenges/" + name, terms, {{"longPlayerUid", caller.uid}});
     }
     Request Settle(const std::string& name, const PlayerDTO& caller) {
@@ -58,6 +58,7 @@ TEST_F(MatchTest, AnInvitationTakesOnlyTheInvitersLevelsAndBid) {
     terms.slot(2).difficulty = 3;
     terms.result(2, Side::P1).score = 999;
     Invite();
+    EXPECT_TRUE(Challenge::IsUid(terms.uid)) << terms.uid;
 
     const Challenge seen = SeenBy(bob);
     EXPECT_THAT(Ask(List(bob)), testing::Not(testing::HasSubstr(ann.uid)));
@@ -124,6 +125,19 @@ TEST_F(MatchTest, AcceptingTakesTheInviteesLevelsAndStakeAndStartsADay) {
     EXPECT_EQ(SeenBy(ann).player1FirstDiamondBid, 200);
 }
 
+TEST_F(MatchTest, OnlyTheInviteeAccepts) {
+    Invite();
+    terms.diamond = 0;
+    const std::vector<Request> strangers{Move("acceptChallenge", ann), Move("acceptChallenge", eve),
+                                         Move("acceptChallenge", {.uid = "nobody's"}),
+                                         Post("challenges/acceptChallenge", terms)};
+    for (const Request& request : strangers) ExpectRejected(request, 403);
+    Ask(Accept());
+    for (const Request& request : strangers) ExpectRejected(request, 403);
+    const Challenge seen = SeenBy(ann);
+    EXPECT_EQ(std::tie(seen.status, seen.diamond), std::tuple(Status::RUNNING, 0));
+}
+
 TEST_F(MatchTest, OnlyTheInviteeRefusesAndOnlyTheInviterIsRefunded) {
     Invite();
     ExpectRejected(Move("refuseChallenge", ann), 403);
@@ -183,6 +197,13 @@ TEST_F(MatchTest, TheHigherScoreWinsThenLessLifeLostThenTheInviter) {
         EXPECT_EQ(SeenBy(ann).status, Status::END);
         EXPECT_EQ(SeenBy(ann).playerWonUid, winner) << score << ", " << lostLife;
     }
+}
+
+TEST_F(MatchTest, AChallengeThatRunsOutWithNothingPlayedGoesToTheInviter) {
+    Start();
+    now += 24h;
+    const Challenge seen = SeenBy(bob);
+    EXPECT_EQ(std::tie(seen.status, seen.playerWonUid), std::tuple(Status::END, "ANN"));
 }
 
 TEST_F(MatchTest, SpentLifeEndsItOnceTheEarlierResultsHaveArrived) {

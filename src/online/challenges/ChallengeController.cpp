@@ -277,7 +277,9 @@ void ChallengeController::Send(Operation operation, std::function<bool(const std
 void ChallengeController::SendInvitation() {
     Part("Button_SendInvitation").SetActive(false);
     if (challenge().player1FirstDiamondBid == notChosen) challenge().player1FirstDiamondBid = challenge().diamond = 0;
-    Send(ZorvaneServer::SendChallengeInvitation, [this](const std::string&) {
+    Send(ZorvaneServer::SendChallengeInvitation, [this](const std::string& reply) {
+        // Any other text, such as a proxy's page, made no challenge.
+        if (!Challenge::IsUid(reply)) return false;
         BookDiamonds(-challenge().player1FirstDiamondBid);
         SceneObject& popup = Part("PopUp_RequestSent");
         popup.SetActive(true);

@@ -69,7 +69,7 @@ std::vector<Entry> All() {
 void Overlay(Challenge& challenge, const std::vector<Entry>& entries) {
     for (const auto& [key, update] : entries) {
         if (!Contains(key, challenge.uid)) continue;
-        if (!Challenge::IsSlot(update.level)) return;
+        if (!Challenge::IsSlot(update.level)) continue;
         Enter(challenge, ChallengeUtil::GetPName(key) == "P1" ? Challenge::Side::P1 : Challenge::Side::P2, update);
     }
 }

@@ -1,5 +1,7 @@
 #include "online/wire/Challenge.h"
 
+#include <algorithm>
+
 namespace Garvek {
 namespace {
 
@@ -10,6 +12,12 @@ int Total(const Challenge& challenge, Challenge::Side side, int Challenge::Resul
 }
 
 }  // namespace
+
+bool Challenge::IsUid(std::string_view text) {
+    constexpr size_t uidSize = 32;
+    const auto isHexDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    return text.size() == uidSize && std::ranges::all_of(text, isHexDigit);
+}
 
 int Challenge::ScoreTotal(Side side) const { return Total(*this, side, &Result::score); }
 

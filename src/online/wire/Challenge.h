@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "online/wire/WireTime.h"
 
@@ -69,6 +70,8 @@ struct Challenge {
     std::array<Slot, slotCount> slots;
 
     static constexpr bool IsSlot(int number) { return number >= 1 && number <= slotCount; }
+    /// Whether a text has the form of the uids that the backend gives challenges: 32 lower-case hexadecimal digits.
+    static bool IsUid(std::string_view text);
     /// The side that chooses the level of a slot.
     static constexpr Side OwnerOf(int number) { return number % 2 == 0 ? Side::P1 : Side::P2; }
 

@@ -86,7 +86,8 @@ Match Match::Invite(const Garvek::PlayerDTO& inviter, const Garvek::PlayerDTO& i
     return {challenge};
 }
 
-void Match::Accept(const Challenge& terms, WireTime now) {
+void Match::Accept(std::string_view caller, const Challenge& terms, WireTime now) {
+    RequireCaller(caller == challenge.player2Uid);
     // The first terms stand. The invitee's game books the stake of the reply, so it must get one even if its player
     // has moved the slider since the first was lost.
     if (WasAccepted(challenge)) return;

@@ -20,7 +20,7 @@ struct Match {
                         const Garvek::Challenge& terms, Garvek::WireTime now);
 
     /// Takes the invitee's three levels and the stake from `terms`, and nothing else.
-    void Accept(const Garvek::Challenge& terms, Garvek::WireTime now);
+    void Accept(std::string_view caller, const Garvek::Challenge& terms, Garvek::WireTime now);
     void Refuse(std::string_view caller);
     void Cancel(std::string_view caller);
     void Surrender(std::string_view caller, Garvek::WireTime now);

@@ -122,14 +122,20 @@ TEST_F(ChallengeScreen, ASecondPressWhileARequestIsUnderWayIsIgnored) {
     EXPECT_EQ(RequestsTo("acceptChallenge").size(), 1);
 }
 
-TEST_F(ChallengeScreen, AFailedInvitationCostsNothingAndCanBeSentAgain) {
+TEST_F(ChallengeScreen, AnInvitationWithoutAChallengeUidCostsNothingAndCanBeSentAgain) {
+    const std::string uid = "0123456789abcdef0123456789abcdef";
     Show(Between(Side::P1, Status::CREATING));
-    Tap("Button_SendInvitation");
-    AwaitShown("PopUp_Error");
-    EXPECT_EQ(diamonds(), 1000);
+    for (const std::string& reply :
+         std::vector<std::string>{"", "U", "<html>", "{}", '"' + uid + '"', uid + '\n', uid.substr(1), uid + '0',
+                                  "0123456789ABCDEF" + uid.substr(16), "g" + uid.substr(1)}) {
+        Answer({{"invite", reply}});
+        Tap("Button_SendInvitation");
+        AwaitShown("PopUp_Error");
+        EXPECT_EQ(diamonds(), 1000) << reply;
+        Tap("PopUp_Error/ButtonOK");
+    }
 
-    Answer({{"invite", "U"}});
-    Tap("PopUp_Error/ButtonOK");
+    Answer({{"invite", uid}});
     Tap("Button_SendInvitation");
     AwaitShown("PopUp_RequestSent");
     EXPECT_EQ(TextOf("DiamondBox"), "700");
