@@ -73,6 +73,7 @@ Effect Effect::Clone() const {
 
 void Engine::Codec<Garvek::Effect>::Read(Garvek::Effect& effect, const Node& node, const ReadContext& context) {
     effect.effType = Engine::Read(node["effType"], effect.effType);
-    effect.Reset();
+    // Only the stats: a duration left out keeps the record's, which is a new effect's 1 s or a perk term's neutral one.
+    effect.stats.Reset(effect.IsMultiplier());
     FieldsOf<Garvek::Effect>().Read(&effect, node, context);
 }

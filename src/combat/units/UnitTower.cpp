@@ -136,10 +136,12 @@ void UnitTower::FinishUpgrade() {
     AudioManager::PlaySound(soundUpgraded, GetPos());
 }
 
+// Paid before the old tower leaves, so that a refusal leaves it standing as it was; the build itself cannot refuse.
 void UnitTower::ReplaceWith(UnitTower& replacement) {
+    if (!RscManager::SpendRsc(replacement.GetCost(-1))) return Log::Info("Insufficient resources");
     Leave();
     LeaveGrid(false);
-    TowerManager::BuildTower(&replacement, buildPlatform, nodeID, true, false);
+    TowerManager::BuildTower(&replacement, buildPlatform, nodeID, false, false);
     Destroy(&object());
 }
 

@@ -2,7 +2,6 @@
 
 #include "combat/perks/PerkManager.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/platform/Input.h"
 #include "level/building/TowerManager.h"
 #include "level/navigation/Menu.h"
 #include "level/paths/Path.h"
@@ -13,7 +12,6 @@
 #include "level/state/LevelResult.h"
 #include "level/state/SavedKey.h"
 #include "level/utilities/GameObjectTools.h"
-#include "level/utilities/GameSpeed.h"
 #include "level/utilities/Regeneration.h"
 #include "level/waves/SpawnManager.h"
 #include "online/ZorvaneServer.h"
@@ -66,10 +64,6 @@ void GameControl::OnStart() {
 
 void GameControl::OnFixedStep() {
     if (regenLife && lifeRegen != 0 && !IsLifeFull()) GainLife(Regenerate(lifeRegenCached, lifeRegen * lifeRegenMul));
-}
-
-void GameControl::OnFrame() {
-    if (Input::WasPressed(Key::Space)) SetGameSpeed(Time::Scale() == 0 ? 1 : 0);
 }
 
 void GameControl::GainLife(int value) {

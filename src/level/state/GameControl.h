@@ -36,7 +36,6 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnFixedStep() override;
-    void OnFrame() override;
 
     static bool HasGameStarted() { return instance->gameState != _GameState::Init; }
     static bool IsGameOver() { return instance->gameState == _GameState::Over; }

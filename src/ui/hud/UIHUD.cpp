@@ -131,7 +131,7 @@ void UIHUD::ShowDifficulty() const {
     if (auto icon = DifficultyMode::SpriteFor(difficultyList, difficulty)) SetSprite(Part("DifficultyRankIcon"), icon);
     SceneObject& name = Part("DifficultyMode");
     SetText(name, std::string(GameUtility::GetDifficultyName(difficulty)));
-    if (difficulty == insane) name.GetComponentInChildren<Label>()->color = Color::red;
+    if (Label* label = name.GetComponentInChildren<Label>(); label && difficulty == insane) label->color = Color::red;
 }
 
 void UIHUD::WireInfoPopups() {

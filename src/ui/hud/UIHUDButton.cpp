@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "combat/perks/PerkManager.h"
+#include "engine/platform/Input.h"
 #include "level/state/Garvek.h"
 #include "level/utilities/GameSpeed.h"
 #include "level/waves/SpawnManager.h"
@@ -13,6 +14,12 @@ namespace Garvek {
 namespace {
 
 constexpr float fastScale = 3;
+
+/// Whether the pause or the perk screen holds the clock, and covers the pause button.
+bool ClockHeldByAScreen() {
+    return (UIPauseScreen::instance && UIPauseScreen::instance->IsOpen()) ||
+           (UIPerkScreen::instance && UIPerkScreen::instance->IsOpen());
+}
 
 }  // namespace
 
@@ -56,7 +63,9 @@ void UIHUDButton::OnStart() {
 
 void UIHUDButton::OnFrame() {
     if (coutingDown) UpdateCountdown();
-    // The icons follow the clock, because the Space key sets it too.
+    // Space is the pause button's key, so it cannot reach the clock while a screen covers the button either.
+    if (Input::WasPressed(Key::Space) && !ClockHeldByAScreen()) OnPauseButton();
+    // The icons follow the clock, because the screens and the camera controls set it too.
     buttonPause.SetIcon(Time::Scale() == 0 ? play : pause);
     if (Time::Scale() != 0) buttonFF.SetIcon(Time::Scale() > 1 ? ff1 : ff2);
 }

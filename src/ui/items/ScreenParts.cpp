@@ -14,18 +14,44 @@
 namespace Garvek::ScreenParts {
 namespace {
 
+/// An object of the running scene, and gone with it, that holds the stand-ins of its missing parts. It stays inactive,
+/// so that nothing done to them is ever shown or called.
+Ref<SceneObject> standInHolder;
+
+bool IsStandIn(const SceneObject& object) { return standInHolder && object.parent() == standInHolder.get(); }
+
+/// A scene that lacks a part goes on without it: the part's stand-in takes what is done to it. Each is reported once,
+/// and the parts below it not at all.
+SceneObject& StandIn(std::string name, bool reported) {
+    if (!standInHolder) {
+        standInHolder = &CreateObject("Missing parts");
+        standInHolder->SetActive(false);
+    }
+    for (SceneObject* known : standInHolder->children())
+        if (known->name == name) return *known;
+    if (!reported) Log::Error(fmt::format("The scene {} lacks {}, and goes on without it", Scene::Name(), name));
+    return CreateObject(std::move(name), standInHolder.get());
+}
+
+/// Null, and reported, when the part lacks it; a stand-in lacks everything quietly.
 template <class T>
-T& Required(T* part, std::string_view what) {
-    if (!part) throw ContentError(fmt::format("The scene {} lacks {}, or a component on it", Scene::Name(), what));
-    return *part;
+T* Carried(T* component, const SceneObject& part) {
+    if (!component && !IsStandIn(part))
+        Log::Error(
+            fmt::format("The scene {} lacks a component on {}, and goes on without it", Scene::Name(), part.name));
+    return component;
 }
 
 }  // namespace
 
-SceneObject& Part(std::string_view path) { return Required(GameObjectTools::Find(path), path); }
+SceneObject& Part(std::string_view path) {
+    SceneObject* part = GameObjectTools::Find(path);
+    return part ? *part : StandIn(std::string(path), false);
+}
 
 SceneObject& Part(SceneObject& parent, std::string_view name) {
-    return Required(GameObjectTools::FindInChildren(name, &parent), name);
+    SceneObject* part = GameObjectTools::FindInChildren(name, &parent);
+    return part ? *part : StandIn(fmt::format("{}/{}", parent.name, name), IsStandIn(parent));
 }
 
 void Discard(SceneObject& object) {
@@ -39,23 +65,26 @@ void DiscardChildren(SceneObject& parent) {
 }
 
 const std::string& TextOf(SceneObject& object) {
-    return Required(object.GetComponentInChildren<Label>(), object.name).text();
+    static const std::string none;
+    const Label* label = Carried(object.GetComponentInChildren<Label>(), object);
+    return label ? label->text() : none;
 }
 
 void SetText(SceneObject& object, std::string text) {
-    Required(object.GetComponentInChildren<Label>(), object.name).SetText(std::move(text));
+    if (Label* label = Carried(object.GetComponentInChildren<Label>(), object)) label->SetText(std::move(text));
 }
 
 void SetNumber(SceneObject& object, int number) { SetText(object, std::to_string(number)); }
 
 void SetSprite(SceneObject& object, Asset<Sprite> sprite) {
-    Required(object.GetComponent<Image>(), object.name).sprite = std::move(sprite);
+    if (Image* image = Carried(object.GetComponent<Image>(), object)) image->sprite = std::move(sprite);
 }
 
 void SetClick(SceneObject& object, Component& owner, std::function<void()> action) {
-    Event<>& onClick = Required(object.GetComponent<Button>(), object.name).onClick;
-    onClick.Unsubscribe(&owner);
-    onClick.Subscribe(&owner, std::move(action));
+    Button* button = Carried(object.GetComponent<Button>(), object);
+    if (!button) return;
+    button->onClick.Unsubscribe(&owner);
+    button->onClick.Subscribe(&owner, std::move(action));
 }
 
 void HideOnClick(SceneObject& popup, std::string_view button, Component& owner) {
@@ -70,7 +99,8 @@ void ShowNotice(std::string_view name, Component& owner) {
 void ShowHelp(std::string_view canvas) {
     SceneObject& help = Part(canvas);
     help.SetActive(true);
-    Required(Part(help, "TextController").GetComponent<ChangeText>(), "TextController").StartTyping(&help);
+    SceneObject& controller = Part(help, "TextController");
+    if (ChangeText* text = Carried(controller.GetComponent<ChangeText>(), controller)) text->StartTyping(&help);
 }
 
 void BindHelp(Component& owner) {

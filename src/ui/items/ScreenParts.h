@@ -8,7 +8,8 @@
 #include "engine/render/Sprite.h"
 #include "level/Prelude.h"
 
-/// How the screens reach the named parts of their scenes. A part that is missing throws `ContentError`.
+/// How the screens reach the named parts of their scenes. A missing part, or one without the component that is used,
+/// is logged as an error, and the scene goes on without it: a missing part is an inactive stand-in that nothing shows.
 namespace Garvek::ScreenParts {
 
 /// By name or path, anywhere in the scene.

@@ -11,6 +11,7 @@ public:
 
     void _Show(float duration = fadeSeconds) override;
     void _Hide(float duration = fadeSeconds) override;
+    bool IsOpen() const { return open_; }
 
 private:
     bool open_ = false;

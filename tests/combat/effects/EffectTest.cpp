@@ -1,4 +1,6 @@
 #include "combat/Arena.h"
+#include "combat/databases/Effect_DB.h"
+#include "combat/databases/Perk_DB.h"
 
 namespace Garvek {
 namespace {
@@ -82,6 +84,21 @@ TEST(Effect, AStunnedUnitNeitherWalksNorShoots) {
     arena.Run(0.3);
     EXPECT_GT(creep.GetPos().x, 0);
     EXPECT_EQ(creep.hp, 90);
+}
+
+TEST(Effect, ContentThatLeavesOutTheDurationMeansOneSecondOfEitherType) {
+    TestGame game({.files = {{"DB/EffectDB.yaml",
+                              "effectList: [{prefabID: 1, effType: Modifier, stats: {hpRate: -2}},"
+                              " {prefabID: 2, stats: {speed: 0.5}}, {prefabID: 3, effType: Modifier, duration: 3}]"},
+                             {"DB/PerkDB.yaml",
+                              "perkList: [{prefabID: 1, type: ModifyEffect, effType: Modifier,"
+                              " effect: {stats: {speed: -0.1}}}]"}}});
+    for (auto [id, duration, neutral] : {std::tuple{1, 1.f, 0.f}, {2, 1, 1}, {3, 3, 0}}) {
+        const Effect& effect = *Effect_DB::GetPrefab(id);
+        EXPECT_EQ(effect.duration, duration) << id;
+        EXPECT_EQ(effect.stats.dodge, neutral) << id << ": the stats left out change nothing";
+    }
+    EXPECT_EQ(Perk_DB::GetPrefab(1)->effect.duration, 0) << "a perk's term adds nothing to the duration";
 }
 
 }  // namespace

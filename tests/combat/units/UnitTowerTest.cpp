@@ -100,6 +100,21 @@ TEST(Tower, AReplacementTakesOverTheNodeAndCostsItsOwnPrice) {
     EXPECT_EQ(TowerManager::GetActiveTowerList().size(), 1u);
 }
 
+TEST(Tower, AReplacementThatCannotBePaidLeavesTheOldTowerStanding) {
+    Arena arena;
+    arena.TowerTemplate("prefabID: 2, " + With("cost: [150, 0]"), "Dear");
+    const Ref old = &arena.Tower("upgradeTowerList: [Dear]");
+    UnitCreep& creep = arena.Creep();
+    old->Upgrade(0);
+    arena.Run(0.5);
+
+    ASSERT_TRUE(old);
+    EXPECT_EQ(Arena::Coins(), 100);
+    EXPECT_EQ(old->buildPlatform->GetNode(old->nodeID).GetTower(), old.get());
+    EXPECT_THAT(TowerManager::GetActiveTowerList(), ElementsAre(old.get()));
+    EXPECT_EQ(creep.hp, 90) << "it goes on shooting";
+}
+
 TEST(Tower, AnAreaTowerHitsItsWholeGroupSoonAfterItComes) {
     Arena arena;
     arena.Tower("towerType: AOE, targetGroup: Ground, " + With("cooldown: 5"));

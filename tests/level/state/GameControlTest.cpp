@@ -124,15 +124,8 @@ TEST(Life, RegeneratesOnceTheStoreExceedsOnePoint) {
     EXPECT_EQ(GameControl::GetLife(), 2);
 }
 
-TEST(GameSpeed, SpacePausesAndEveryWayBackToNormalRestoresTheStep) {
+TEST(GameSpeed, ARestartRunsAtNormalSpeedAndStep) {
     TestLevel level(TestLevel::Setup{});
-    SetGameSpeed(3);
-    level.PressKey(Key::Space);
-    EXPECT_EQ(Time::Scale(), 0);
-    level.PressKey(Key::Space);
-    EXPECT_EQ(Time::Scale(), 1);
-    EXPECT_EQ(Time::FixedStep(), 0.02f);
-
     SetGameSpeed(3);
     GameControl::LostLife(4);
     GameControl::RestartLevel();
