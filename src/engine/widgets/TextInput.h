@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
@@ -15,7 +16,9 @@ class TextInput : public Component, public PointerHandler {
 public:
     Ref<Label> label;
     Ref<SceneObject> placeholder;  ///< shown while there is no text
-    int limit = 0;                 ///< on what the player enters, in characters; 0 for none
+    /// On what the player types or pastes, in UTF-16 units, as stores and backends count; 0 for none. A character
+    /// that does not fit whole is left out.
+    int limit = 0;
     Event<const std::string&> onValueChanged;
     Event<> onSubmit;  ///< on Enter
 
@@ -36,6 +39,8 @@ public:
 
 private:
     void Edit();
+    /// As much of the start of `typed` as the limit leaves room for beside `line`.
+    std::string_view Fitting(std::string_view typed, std::string_view line) const;
     void MoveCaret(std::size_t length);
     void Change(std::string text);
     void Show();

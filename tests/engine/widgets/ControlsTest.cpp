@@ -29,7 +29,7 @@ TEST(Slider, FollowsThePointerWithinItsBounds) {
 }
 
 TEST(TextInput, EditsWholeCharactersWhileItHasTheFocus) {
-    WidgetApp app("{use: ui/TextInput, with: {limit: 5}}");
+    WidgetApp app("{use: ui/TextInput, with: {limit: 6}}");
     const TextInput& input = app.Get<TextInput>("TextInput");
     app.Type("unheard");
     EXPECT_TRUE(app.Find("Placeholder").activeSelf());
@@ -58,6 +58,22 @@ TEST(TextInput, TypingReplacesAProposedTextUnlessTheCaretHasMoved) {
     app.PressKey(Key::End);
     app.Type("4");
     EXPECT_EQ(input.text(), "1234");
+}
+
+TEST(TextInput, ItsLimitCountsUtf16UnitsAndTakesOnlyWholeCharacters) {
+    const std::tuple<int, std::vector<std::string>, std::string> cases[] = {
+        {6, {"😀😀😀😀"}, "😀😀😀"},
+        {6, {"abcde", "👍🏽"}, "abcde"},
+        {6, {"abcde", "e\u0301"}, "abcde"},
+        {8, {"a", "👨‍👩‍👧"}, "a"},
+        {8, {"👨‍👩‍👧", "b"}, "👨‍👩‍👧"},
+    };
+    for (const auto& [limit, typed, shown] : cases) {
+        WidgetApp app(fmt::format("{{use: ui/TextInput, with: {{limit: {}}}}}", limit));
+        app.Click("TextInput");
+        for (const std::string& text : typed) app.Type(text);
+        EXPECT_EQ(app.Get<TextInput>("TextInput").text(), shown) << typed.back();
+    }
 }
 
 class Scrolling : public testing::Test {
