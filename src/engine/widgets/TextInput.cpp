@@ -2,6 +2,7 @@
 
 #include "engine/core/Characters.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Desktop.h"
 #include "engine/platform/Input.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Label.h"
@@ -69,9 +70,12 @@ void TextInput::Propose(std::string text) {
 
 void TextInput::Edit() {
     const std::u32string before = Utf8::Decode(text_);
-    const std::string typed = OneLine(Input::TypedText());
-    const bool edits =
-        !Input::TypedText().empty() || Input::WasPressed(Key::Backspace) || Input::WasPressed(Key::Delete);
+    if (Input::WasPressed(Key::SelectAll)) {
+        selected_ = true;
+        caret_ = before.size();
+    }
+    const std::string typed = OneLine(Input::WasPressed(Key::Paste) ? Desktop::ClipboardText() : Input::TypedText());
+    const bool edits = !typed.empty() || Input::WasPressed(Key::Backspace) || Input::WasPressed(Key::Delete);
     std::u32string line = edits && std::exchange(selected_, false) ? U"" : before;
     caret_ = std::min(caret_, line.size());
     const std::u32string added = Utf8::Decode(Fitting(typed, Utf8::Encode(line)));

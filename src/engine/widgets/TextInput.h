@@ -12,6 +12,7 @@ namespace Engine {
 class Label;
 
 /// One line that the player edits. A press gives it the focus; Enter, Escape or a press elsewhere takes it away.
+/// Typing and pasting go in at the caret and replace the whole text when it is selected.
 class TextInput : public Component, public PointerHandler {
 public:
     Ref<Label> label;

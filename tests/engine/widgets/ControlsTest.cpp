@@ -1,5 +1,7 @@
+#include "engine/platform/Desktop.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextInput.h"
@@ -74,6 +76,46 @@ TEST(TextInput, ItsLimitCountsUtf16UnitsAndTakesOnlyWholeCharacters) {
         for (const std::string& text : typed) app.Type(text);
         EXPECT_EQ(app.Get<TextInput>("TextInput").text(), shown) << typed.back();
     }
+}
+
+TEST(TextInput, PastesOneLineAtTheCaretWithinTheLimit) {
+    WidgetApp app("{use: ui/TextInput, with: {limit: 8}}");
+    const TextInput& input = app.Get<TextInput>("TextInput");
+    app.Click("TextInput");
+    app.Type("ab");
+    app.PressKey(Key::Left);
+    Desktop::CopyToClipboard("1\r\n2\t3👍🏽45");
+    app.PressKey(Key::Paste);
+    EXPECT_EQ(input.text(), "a123b");
+    app.Type("X");
+    EXPECT_EQ(input.text(), "a123Xb");
+
+    Desktop::CopyToClipboard("");
+    app.PressKey(Key::SelectAll);
+    app.PressKey(Key::Paste);
+    EXPECT_EQ(input.text(), "a123Xb") << "nothing to paste";
+}
+
+TEST(TextInput, WhatIsSelectedGivesWayToTypingPastingAndDeleting) {
+    WidgetApp app("{use: ui/TextInput, with: {limit: 25}}");
+    TextInput& input = app.Get<TextInput>("TextInput");
+    Desktop::CopyToClipboard("ZRVABCDEFGH");
+    for (const Key erase : {Key::Backspace, Key::Delete}) {
+        input.Propose("Ann");
+        app.PressKey(Key::End);
+        app.PressKey(Key::SelectAll);
+        EXPECT_TRUE(app.Get<Label>("Text").selected);
+        app.PressKey(erase);
+        EXPECT_EQ(input.text(), "");
+    }
+    app.Type("Bob");
+    app.PressKey(Key::SelectAll);
+    app.Type("!");
+    EXPECT_EQ(input.text(), "!");
+    app.PressKey(Key::SelectAll);
+    app.PressKey(Key::Paste);
+    EXPECT_EQ(input.text(), "ZRVABCDEFGH");
+    EXPECT_FALSE(app.Get<Label>("Text").selected);
 }
 
 class Scrolling : public testing::Test {
