@@ -1,5 +1,6 @@
 #include "frontend/PlayerProfile.h"
 
+#include "engine/core/Characters.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Store.h"
 #include "engine/widgets/text/Utf8.h"
@@ -11,7 +12,8 @@
 namespace Garvek::PlayerProfile {
 namespace {
 
-constexpr int longestName = 25;
+/// In UTF-16 units, as older stores hold it; the backend takes 100 bytes, which that many always fit.
+constexpr std::size_t longestName = 25;
 
 }  // namespace
 
@@ -25,14 +27,8 @@ void EnsureIdentity() {
 TextInput& NameInput() { return *ScreenParts::Part("ChangeNameUser").GetComponent<TextInput>(); }
 
 void SaveName(std::string_view name) {
-    std::u32string kept;
-    int units = 0;
-    for (const char32_t character : Utf8::Decode(name)) {
-        units += character > 0xffff ? 2 : 1;
-        if (units > longestName) break;
-        kept += character;
-    }
-    Saved().SetString(SavedKey::user, Utf8::Encode(kept));
+    const std::string valid = Utf8::Encode(Utf8::Decode(name));  // the upload's JSON takes nothing else
+    Saved().SetString(SavedKey::user, std::string(Characters::FittingStart(valid, longestName)));
 }
 
 void Upload(SceneObject& host) {

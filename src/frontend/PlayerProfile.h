@@ -12,7 +12,7 @@ namespace Garvek::PlayerProfile {
 void EnsureIdentity();
 /// The scene's field for typing a new name.
 TextInput& NameInput();
-/// Saves as many whole characters as fit 25 UTF-16 units.
+/// Saves as many whole characters as fit 25 UTF-16 units, the limit of the name field too.
 void SaveName(std::string_view name);
 /// Sends the player record through the scene's backend client; `host` gets one when there is none.
 void Upload(SceneObject& host);

@@ -35,6 +35,7 @@ public:
     DateTime Now() const override { return std::chrono::floor<DateTime::duration>(machine_.now); }
     void SetTyping(bool) override {}
     void SetClipboard(const std::string& text) override { machine_.clipboard = text; }
+    std::string ClipboardText() override { return machine_.clipboard; }
     void OpenBrowser(const std::string& address) override { machine_.openedAddresses.push_back(address); }
     void Show(const Notification& notification) override { machine_.notifications.push_back(notification); }
     void WithdrawNotifications() override {}

@@ -24,6 +24,12 @@ public:
         return ChildProcess("env DISPLAY=" + name_ + " timeout 60 xdotool " + arguments).AwaitEnd().output;
     }
 
+    /// Sets the keyboard's layout, such as "ru", for the clients that come and those there are.
+    void SetLayout(const std::string& layout) const {
+        if (ChildProcess("env DISPLAY=" + name_ + " setxkbmap " + layout).AwaitEnd().exitCode != 0)
+            throw std::runtime_error("setxkbmap failed");
+    }
+
 private:
     ChildProcess server_;
     std::string name_ = ":" + server_.ReadLine();

@@ -8,6 +8,8 @@ namespace Engine::Desktop {
 
 void CopyToClipboard(const std::string& text) { Platform::Current().SetClipboard(text); }
 
+std::string ClipboardText() { return Platform::Current().ClipboardText(); }
+
 void OpenAddress(const std::string& address) {
     if (IsWebAddress(address))
         Platform::Current().OpenBrowser(address);

@@ -7,6 +7,8 @@
 namespace Engine::Desktop {
 
 void CopyToClipboard(const std::string& text);
+/// What the clipboard holds as text; empty when it holds none.
+std::string ClipboardText();
 /// Opens an http or https address in the browser; anything else is logged.
 void OpenAddress(const std::string& address);
 /// Copies the text and the link, and says so in a notification.

@@ -8,7 +8,8 @@
 namespace Engine {
 
 enum class PointerButton { Primary, Secondary };
-enum class Key { Space, Backspace, Delete, Enter, Escape, Left, Right, Home, End };
+/// `SelectAll` and `Paste` are what the desktop's shortcuts for them ask: Ctrl+A, and Ctrl+V or Shift+Insert.
+enum class Key { Space, Backspace, Delete, Enter, Escape, Left, Right, Home, End, SelectAll, Paste };
 
 struct Touch {
     Vec2 position{0};

@@ -35,6 +35,7 @@ public:
     virtual DateTime Now() const = 0;
     virtual void SetTyping(bool typing) = 0;
     virtual void SetClipboard(const std::string& text) = 0;
+    virtual std::string ClipboardText() = 0;
     virtual void OpenBrowser(const std::string& address) = 0;
     virtual void Show(const Notification& notification) = 0;
     virtual void WithdrawNotifications() = 0;

@@ -1,10 +1,11 @@
 #include "engine/platform/WindowEvents.h"
 
+#include <optional>
+
 #include <SDL.h>
 
 #include "engine/platform/GlWindow.h"
 #include "engine/platform/InputQueue.h"
-#include "engine/platform/Owned.h"
 
 namespace Engine {
 namespace {
@@ -41,17 +42,34 @@ void PostFinger(const SDL_TouchFingerEvent& event, Phase phase, const GlWindow& 
     input.Post(InputQueue::Finger{phase, event.fingerId, ToScreenPoint({event.x, event.y}, window)});
 }
 
-std::string ClipboardAsOneLine() {
-    std::string text = Owned<char, SDL_free>(SDL_GetClipboardText()).get();
-    std::erase_if(text, [](unsigned char letter) { return letter < ' '; });
-    return text;
-}
-
 bool Repeats(Key key) { return key == Key::Backspace || key == Key::Delete || key == Key::Left || key == Key::Right; }
 
+/// Ctrl with a letter of the layout, or, on one without Latin letters such as Cyrillic, with the key that has that
+/// letter on a US keyboard. Ctrl with Alt is AltGr on some systems, which types a character.
+bool IsShortcut(const SDL_Keysym& key, SDL_Keycode letter, SDL_Scancode place) {
+    if (!(key.mod & KMOD_CTRL) || (key.mod & KMOD_ALT)) return false;
+    return key.sym == letter || (key.sym >= 0x80 && key.scancode == place);
+}
+
+std::optional<Key> ShortcutOf(const SDL_Keysym& key) {
+    if (IsShortcut(key, SDLK_a, SDL_SCANCODE_A)) return Key::SelectAll;
+    const bool shiftInsert = key.sym == SDLK_INSERT && (key.mod & KMOD_SHIFT) && !(key.mod & (KMOD_CTRL | KMOD_ALT));
+    if (IsShortcut(key, SDLK_v, SDL_SCANCODE_V) || shiftInsert) return Key::Paste;
+    return std::nullopt;
+}
+
+/// On a layout without Latin letters the key of a shortcut also types its own letter, which comes straight after.
+void DropTextOfShortcut() {
+    SDL_Event next;
+    if (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && next.type == SDL_TEXTINPUT)
+        SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_TEXTINPUT, SDL_TEXTINPUT);
+}
+
 void PostKey(const SDL_KeyboardEvent& event, InputQueue& input) {
-    if (event.keysym.sym == SDLK_v && (event.keysym.mod & KMOD_CTRL))
-        input.Post(InputQueue::Typed{ClipboardAsOneLine()});
+    if (const std::optional<Key> shortcut = ShortcutOf(event.keysym)) {
+        if (!event.repeat) input.Post(*shortcut);
+        return DropTextOfShortcut();
+    }
     // Repeats that come faster than frames would go on deleting after the key is let go.
     for (const auto& [code, key] : keys)
         if (code == event.keysym.sym && (!event.repeat || (Repeats(key) && !input.HasBacklog()))) input.Post(key);

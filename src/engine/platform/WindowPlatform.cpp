@@ -135,6 +135,11 @@ void WindowPlatform::SetClipboard(const std::string& text) {
     if (SDL_SetClipboardText(text.c_str()) != 0) Log::Warning(fmt::format("Nothing was copied: {}", SDL_GetError()));
 }
 
+std::string WindowPlatform::ClipboardText() {
+    const Owned<char, SDL_free> text(SDL_GetClipboardText());
+    return text ? text.get() : "";
+}
+
 void WindowPlatform::OpenBrowser(const std::string& address) {
     if (SDL_OpenURL(address.c_str()) != 0) Log::Warning(fmt::format("No browser opened: {}", SDL_GetError()));
 }

@@ -37,6 +37,7 @@ public:
     DateTime Now() const override;
     void SetTyping(bool typing) override;
     void SetClipboard(const std::string& text) override;
+    std::string ClipboardText() override;
     void OpenBrowser(const std::string& address) override;
     void Show(const Notification& notification) override;
     void WithdrawNotifications() override { notificationService_.WithdrawAll(); }

@@ -1,6 +1,8 @@
 #include "engine/widgets/TextInput.h"
 
+#include "engine/core/Characters.h"
 #include "engine/core/Time.h"
+#include "engine/platform/Desktop.h"
 #include "engine/platform/Input.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Label.h"
@@ -10,6 +12,13 @@ namespace Engine {
 namespace {
 
 Ref<TextInput> typingIn;
+
+/// Without line breaks and the other control characters.
+std::string OneLine(std::string_view text) {
+    std::u32string line = Utf8::Decode(text);
+    std::erase_if(line, [](char32_t code) { return code < ' ' || code == 0x7f; });
+    return Utf8::Encode(line);
+}
 
 }  // namespace
 
@@ -61,12 +70,17 @@ void TextInput::Propose(std::string text) {
 
 void TextInput::Edit() {
     const std::u32string before = Utf8::Decode(text_);
-    const bool edits =
-        !Input::TypedText().empty() || Input::WasPressed(Key::Backspace) || Input::WasPressed(Key::Delete);
+    if (Input::WasPressed(Key::SelectAll)) {
+        selected_ = true;
+        caret_ = before.size();
+    }
+    const std::string typed = OneLine(Input::WasPressed(Key::Paste) ? Desktop::ClipboardText() : Input::TypedText());
+    const bool edits = !typed.empty() || Input::WasPressed(Key::Backspace) || Input::WasPressed(Key::Delete);
     std::u32string line = edits && std::exchange(selected_, false) ? U"" : before;
     caret_ = std::min(caret_, line.size());
-    for (const char32_t code : Utf8::Decode(Input::TypedText()))
-        if (code >= ' ' && code != 0x7f && (limit <= 0 || std::ssize(line) < limit)) line.insert(caret_++, 1, code);
+    const std::u32string added = Utf8::Decode(Fitting(typed, Utf8::Encode(line)));
+    line.insert(caret_, added);
+    caret_ += added.size();
     if (Input::WasPressed(Key::Backspace) && caret_ > 0) line.erase(--caret_, 1);
     if (Input::WasPressed(Key::Delete)) line.erase(caret_, 1);
     MoveCaret(line.size());
@@ -74,6 +88,13 @@ void TextInput::Edit() {
         Change(Utf8::Encode(line));
     else
         Show();
+}
+
+std::string_view TextInput::Fitting(std::string_view typed, std::string_view line) const {
+    if (limit <= 0) return typed;
+    const std::size_t room =
+        static_cast<std::size_t>(limit) - std::min<std::size_t>(Characters::Utf16Length(line), limit);
+    return Characters::FittingStart(typed, room);
 }
 
 void TextInput::MoveCaret(std::size_t length) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
@@ -11,11 +12,14 @@ namespace Engine {
 class Label;
 
 /// One line that the player edits. A press gives it the focus; Enter, Escape or a press elsewhere takes it away.
+/// Typing and pasting go in at the caret and replace the whole text when it is selected.
 class TextInput : public Component, public PointerHandler {
 public:
     Ref<Label> label;
     Ref<SceneObject> placeholder;  ///< shown while there is no text
-    int limit = 0;                 ///< on what the player enters, in characters; 0 for none
+    /// On what the player types or pastes, in UTF-16 units, as stores and backends count; 0 for none. A character
+    /// that does not fit whole is left out.
+    int limit = 0;
     Event<const std::string&> onValueChanged;
     Event<> onSubmit;  ///< on Enter
 
@@ -36,6 +40,8 @@ public:
 
 private:
     void Edit();
+    /// As much of the start of `typed` as the limit leaves room for beside `line`.
+    std::string_view Fitting(std::string_view typed, std::string_view line) const;
     void MoveCaret(std::size_t length);
     void Change(std::string text);
     void Show();

@@ -6,6 +6,7 @@
 #include "engine/platform/Desktop.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/TextInput.h"
 #include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
 #include "support/VirtualDisplay.h"
@@ -22,6 +23,7 @@ protected:
   Canvas: {}
   children:
     - {name: Button, Rect: {anchor: top-right, size: 200}, Image: {}, Button: {}}
+    - {name: Field, Rect: {anchor: bottom-left, size: 200}, TextInput: {}}
 )");
         Scene::Load("Corner");
         application.RunFrame(0);
@@ -60,17 +62,28 @@ TEST_F(WindowPlatformTest, ARealClickReachesAButton) {
     EXPECT_LT(Distance(Input::PointerPosition(), Vec2(750, 550)), 1);
 }
 
-TEST_F(WindowPlatformTest, TypingAndPastingArriveAsText) {
-    Input::SetTyping(true);
-    Desktop::Share("two\nlines", "");
-    display.Do("key a shift+b ctrl+v Return");
+TEST_F(WindowPlatformTest, AFieldTakesTypingPasteAndSelectAllFromTheKeyboard) {
+    TextInput& field = *Scene::FindComponent<TextInput>();
+    field.SetFocused(true);
+    Desktop::CopyToClipboard("two\nlines");
+    display.Do("key a shift+b ctrl+v shift+Insert");
+    EXPECT_TRUE(RunUntil([&] { return field.text() == "aBtwolinestwolines"; })) << field.text();
+    display.Do("key ctrl+a c ctrl+v Return");
+    EXPECT_TRUE(RunUntil([&] { return !field.focused(); }));
+    EXPECT_EQ(field.text(), "ctwolines");
+}
 
-    std::string text;
-    EXPECT_TRUE(RunUntil([&] {
-        text += Input::TypedText();
-        return Input::WasPressed(Key::Enter);
-    }));
-    EXPECT_EQ(text, "aBtwolines");
+TEST_F(WindowPlatformTest, ShortcutsKeepTheirKeysOnALayoutWithoutLatinLetters) {
+    TextInput& field = *Scene::FindComponent<TextInput>();
+    field.SetFocused(true);
+    Desktop::CopyToClipboard("ZRV1");
+    display.SetLayout("ru");
+    // By key codes: A is 38 and V 55 on a PC keyboard.
+    display.Do("key 38 ctrl+55");
+    EXPECT_TRUE(RunUntil([&] { return field.text() == "фZRV1"; })) << field.text();
+    display.Do("key ctrl+38 55 Return");
+    EXPECT_TRUE(RunUntil([&] { return !field.focused(); }));
+    EXPECT_EQ(field.text(), "м");
 }
 
 }  // namespace

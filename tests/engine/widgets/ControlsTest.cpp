@@ -1,5 +1,7 @@
+#include "engine/platform/Desktop.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextInput.h"
@@ -29,7 +31,7 @@ TEST(Slider, FollowsThePointerWithinItsBounds) {
 }
 
 TEST(TextInput, EditsWholeCharactersWhileItHasTheFocus) {
-    WidgetApp app("{use: ui/TextInput, with: {limit: 5}}");
+    WidgetApp app("{use: ui/TextInput, with: {limit: 6}}");
     const TextInput& input = app.Get<TextInput>("TextInput");
     app.Type("unheard");
     EXPECT_TRUE(app.Find("Placeholder").activeSelf());
@@ -58,6 +60,62 @@ TEST(TextInput, TypingReplacesAProposedTextUnlessTheCaretHasMoved) {
     app.PressKey(Key::End);
     app.Type("4");
     EXPECT_EQ(input.text(), "1234");
+}
+
+TEST(TextInput, ItsLimitCountsUtf16UnitsAndTakesOnlyWholeCharacters) {
+    const std::tuple<int, std::vector<std::string>, std::string> cases[] = {
+        {6, {"😀😀😀😀"}, "😀😀😀"},
+        {6, {"abcde", "👍🏽"}, "abcde"},
+        {6, {"abcde", "e\u0301"}, "abcde"},
+        {8, {"a", "👨‍👩‍👧"}, "a"},
+        {8, {"👨‍👩‍👧", "b"}, "👨‍👩‍👧"},
+    };
+    for (const auto& [limit, typed, shown] : cases) {
+        WidgetApp app(fmt::format("{{use: ui/TextInput, with: {{limit: {}}}}}", limit));
+        app.Click("TextInput");
+        for (const std::string& text : typed) app.Type(text);
+        EXPECT_EQ(app.Get<TextInput>("TextInput").text(), shown) << typed.back();
+    }
+}
+
+TEST(TextInput, PastesOneLineAtTheCaretWithinTheLimit) {
+    WidgetApp app("{use: ui/TextInput, with: {limit: 8}}");
+    const TextInput& input = app.Get<TextInput>("TextInput");
+    app.Click("TextInput");
+    app.Type("ab");
+    app.PressKey(Key::Left);
+    Desktop::CopyToClipboard("1\r\n2\t3👍🏽45");
+    app.PressKey(Key::Paste);
+    EXPECT_EQ(input.text(), "a123b");
+    app.Type("X");
+    EXPECT_EQ(input.text(), "a123Xb");
+
+    Desktop::CopyToClipboard("");
+    app.PressKey(Key::SelectAll);
+    app.PressKey(Key::Paste);
+    EXPECT_EQ(input.text(), "a123Xb") << "nothing to paste";
+}
+
+TEST(TextInput, WhatIsSelectedGivesWayToTypingPastingAndDeleting) {
+    WidgetApp app("{use: ui/TextInput, with: {limit: 25}}");
+    TextInput& input = app.Get<TextInput>("TextInput");
+    Desktop::CopyToClipboard("ZRVABCDEFGH");
+    for (const Key erase : {Key::Backspace, Key::Delete}) {
+        input.Propose("Ann");
+        app.PressKey(Key::End);
+        app.PressKey(Key::SelectAll);
+        EXPECT_TRUE(app.Get<Label>("Text").selected);
+        app.PressKey(erase);
+        EXPECT_EQ(input.text(), "");
+    }
+    app.Type("Bob");
+    app.PressKey(Key::SelectAll);
+    app.Type("!");
+    EXPECT_EQ(input.text(), "!");
+    app.PressKey(Key::SelectAll);
+    app.PressKey(Key::Paste);
+    EXPECT_EQ(input.text(), "ZRVABCDEFGH");
+    EXPECT_FALSE(app.Get<Label>("Text").selected);
 }
 
 class Scrolling : public testing::Test {

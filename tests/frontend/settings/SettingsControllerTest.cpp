@@ -34,7 +34,9 @@ TEST_F(SettingsScreen, ANameIsKeptToTwentyFiveUnitsAndNeverCutInsideACharacter) 
                                                          {most + "é", most + "é"},
                                                          {most + "bcdefg", most + "b"},
                                                          {most + "😀", most},
-                                                         {"😀" + most, "😀" + most.substr(1)}};
+                                                         {"😀" + most, "😀" + most.substr(1)},
+                                                         {most + "e\u0301", most},
+                                                         {most.substr(2) + "👍🏽", most.substr(2)}};
     Open("08_Settings");
     Find("ChangeNameUser").GetComponent<TextInput>()->limit = 0;
     for (const auto& [typed, saved] : cases) {
@@ -45,6 +47,26 @@ TEST_F(SettingsScreen, ANameIsKeptToTwentyFiveUnitsAndNeverCutInsideACharacter) 
         EXPECT_EQ(store().GetString("User"), saved);
         EXPECT_EQ(TextOf("User"), saved);
         EXPECT_EQ(store().HasKey("IsDirty"), !typed.empty());
+    }
+}
+
+TEST_F(SettingsScreen, TheNameSavedIsTheNameThatTheFieldShows) {
+    const auto times = [](int count, const std::string& text) {
+        std::string repeated;
+        while (count-- > 0) repeated += text;
+        return repeated;
+    };
+    const std::string most(20, 'a');
+    const std::pair<std::string, std::string> cases[] = {{times(30, "😀"), times(12, "😀")},
+                                                         {most + "👨‍👩‍👧", most},
+                                                         {most + "👍🏽e\u0301", most + "👍🏽"}};
+    Open("08_Settings");
+    for (const auto& [typed, shown] : cases) {
+        Tap("ButtonChangeName");
+        Type(typed);
+        EXPECT_EQ(TextOf("ChangeNameUser"), shown);
+        Tap("ButtonConfirm");
+        EXPECT_EQ(store().GetString("User"), shown);
     }
 }
 
