@@ -7,13 +7,13 @@
 namespace Engine {
 namespace {
 
-/// What is set, with a bar between the lines.
+/// What is set, in its order on screen, with a bar between the lines.
 std::string Lines(const TextBlock& block) {
     std::u32string text;
-    for (const Glyph* previous = nullptr; const Glyph& glyph : block.glyphs()) {
-        if (previous && previous->pen.y != glyph.pen.y) text += '|';
-        text += glyph.code;
-        previous = &glyph;
+    for (const TextBlock::Cluster* previous = nullptr; const TextBlock::Cluster& cluster : block.clusters()) {
+        if (previous && previous->line != cluster.line) text += '|';
+        text += cluster.ellipsis ? U"\u2026" : block.characters().substr(cluster.begin, cluster.end - cluster.begin);
+        previous = &cluster;
     }
     return Utf8::Encode(text);
 }
