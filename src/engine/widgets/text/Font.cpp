@@ -9,6 +9,7 @@
 #include FT_OUTLINE_H
 #include <hb.h>
 #include <unicode/uchar.h>
+#include <unicode/unorm2.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -227,6 +228,21 @@ bool IsDrawn(char32_t code) {
     return !u_hasBinaryProperty(static_cast<UChar32>(code), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
+/// The cluster with its first marks composed into its letter where Unicode has the two as one character, as shaping
+/// composes them where the face has that character.
+std::u32string Composed(std::u32string_view cluster) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* composition = unorm2_getNFCInstance(&status);
+    if (cluster.empty() || U_FAILURE(status)) return std::u32string(cluster);
+    auto letter = static_cast<UChar32>(cluster.front());
+    std::size_t next = 1;
+    for (UChar32 both = 0; next < cluster.size(); letter = both, ++next) {
+        both = unorm2_composePair(composition, letter, static_cast<UChar32>(cluster[next]));
+        if (both < 0) break;
+    }
+    return static_cast<char32_t>(letter) + std::u32string(cluster.substr(next));
+}
+
 }  // namespace
 
 GlyphPicture GlyphPicture::Grown(float radius) const {
@@ -292,13 +308,15 @@ int Font::FaceFor(std::u32string_view cluster) {
     const int first = FaceOf(drawn.front());
     if (drawn.size() == 1) return first;
 
-    const auto hasAll = [&drawn](int face) {
-        return std::ranges::all_of(drawn, [face](char32_t c) { return Has(face, c); });
+    const std::u32string composed = Composed(drawn);
+    const auto fits = [&drawn, &composed](int face) {
+        const auto has = [face](char32_t code) { return Has(face, code); };
+        return std::ranges::all_of(drawn, has) || std::ranges::all_of(composed, has);
     };
     for (std::size_t i = 0; i < own_.size(); ++i)
-        if (hasAll(OwnFace(i))) return OwnFace(i);
+        if (fits(OwnFace(i))) return OwnFace(i);
     for (const char32_t code : drawn)
-        if (const int face = FaceOf(code); hasAll(face)) return face;
+        if (const int face = FaceOf(code); fits(face)) return face;
     return first;
 }
 

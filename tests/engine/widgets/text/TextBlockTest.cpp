@@ -136,10 +136,14 @@ TEST(TextBlock, DrawsEveryScriptFromAFontThatHasIt) {
     }
 }
 
-// Play's kerning and ligatures were never applied, and a game text reads as it always has.
+// Play's kerning and ligatures were never applied, and a game text reads as it always has. A letter typed with its
+// accent apart is still Play's accented letter.
 TEST(TextBlock, SetsEnglishAsItAlwaysWas) {
     EXPECT_FLOAT_EQ(WidthOf("AVATAR"), 3 * WidthOf("A") + WidthOf("V") + WidthOf("T") + WidthOf("R"));
     EXPECT_EQ(Unbounded("fit").glyphs().size(), 3);
+    const TextBlock decomposed = Unbounded("Jose\u0301"), composed = Unbounded("Jos\u00e9");
+    ASSERT_EQ(decomposed.glyphs().size(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(decomposed.glyphs()[i].index, composed.glyphs()[i].index) << i;
 }
 
 TEST(TextBlock, MovesTheCaretByPlaceOnScreenAndDeletesWholeClusters) {
