@@ -67,16 +67,19 @@ int TextBlock::CaretBeside(int character, int step) const {
     const float from = CaretX(character);
     std::optional<int> best;
     float bestX = 0;
+    const auto consider = [&](int position, float x) {
+        if ((x - from) * static_cast<float>(step) < 1e-3f || (best && (x - bestX) * static_cast<float>(step) >= 0))
+            return;
+        best = position;
+        bestX = x;
+    };
+    int end = 0;
     for (const Cluster& cluster : clusters_) {
-        for (const int position : {cluster.begin, cluster.end}) {
-            const float x = CaretX(position);
-            if (cluster.ellipsis || (x - from) * static_cast<float>(step) < 1e-3f) continue;
-            if (!best || (x - bestX) * static_cast<float>(step) < 0) {
-                best = position;
-                bestX = x;
-            }
-        }
+        if (cluster.ellipsis) continue;
+        consider(cluster.begin, cluster.rightToLeft ? cluster.right : cluster.left);
+        end = std::max(end, cluster.end);
     }
+    consider(end, CaretX(end));
     return best.value_or(character);
 }
 

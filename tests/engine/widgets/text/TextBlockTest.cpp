@@ -177,5 +177,44 @@ TEST(TextBlock, MovesTheCaretByPlaceOnScreenAndDeletesWholeClusters) {
     }
 }
 
+// Text from players may be anything; it is set in whole, and the caret stays within it.
+TEST(TextBlock, SetsAnyTextWithEveryCharacterInOneCluster) {
+    std::string zalgo = "Z";
+    for (int i = 0; i < 2000; ++i) zalgo += i % 2 ? "\u0337" : "\u0489";
+    std::string word;
+    for (int i = 0; i < 500; ++i) word += "ab\u0915\u094d\u0937\u0645\u05d0🇯";
+    const std::string texts[] = {
+        "\u202e\u2066abc\u202d\u05d0\u2069\u202c\u202c\u2069",
+        "\u0301\u0301x",
+        "\u200d🇯\u200d",
+        "a\r\n\rb\n\n",
+        std::string("\xef\xbb\xbf" "a\0b\xef\xbf\xbf", 9),
+        "\u0640\u064e\u064f\u0650\u0644\u0627",
+        zalgo,
+        word,
+    };
+    for (const std::string& text : texts) {
+        for (const TextStyle& style : {TextStyle{.wrap = true}, TextStyle{.minSize = 8, .ellipsis = true}}) {
+            TextBlock block;
+            block.Set(text, style, {120, 60});
+            const int length = static_cast<int>(block.characters().size());
+            int covered = 0;
+            for (const TextBlock::Cluster& cluster : block.clusters()) covered += cluster.end - cluster.begin;
+            EXPECT_LE(covered, length) << text.substr(0, 40);
+            for (int at = 0; at <= length; at += 1 + length / 50) {
+                EXPECT_THAT(block.CaretBeside(at, 1), testing::AllOf(testing::Ge(0), testing::Le(length)));
+                EXPECT_LE(block.ClusterBefore(at), block.ClusterAfter(at));
+                EXPECT_TRUE(std::isfinite(block.CaretX(at)));
+            }
+        }
+        TextBlock whole;
+        whole.Set(text, {.wrap = true}, {120, infinity});
+        int covered = 0;
+        for (const TextBlock::Cluster& cluster : whole.clusters()) covered += cluster.end - cluster.begin;
+        // Only the blank or line feed where a line breaks is left out.
+        EXPECT_GE(covered, static_cast<int>(whole.characters().size()) - whole.lineCount()) << text.substr(0, 40);
+    }
+}
+
 }  // namespace
 }  // namespace Engine
