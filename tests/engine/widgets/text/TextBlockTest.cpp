@@ -124,7 +124,8 @@ TEST(TextBlock, JoinsArabicLettersAndStacksMarks) {
     for (const Glyph& glyph : word.glyphs()) EXPECT_THAT(alone, testing::Not(testing::Contains(glyph.index)));
 
     std::set<float> heights;
-    for (const Glyph& glyph : Unbounded("e\u0301\u0301\u0301").glyphs()) heights.insert(glyph.pen.y);
+    const TextBlock stacked = Unbounded("e\u0301\u0301\u0301");
+    for (const Glyph& glyph : stacked.glyphs()) heights.insert(glyph.pen.y);
     EXPECT_GT(heights.size(), 1);
 }
 
@@ -132,7 +133,8 @@ TEST(TextBlock, JoinsArabicLettersAndStacksMarks) {
 TEST(TextBlock, DrawsEveryScriptFromAFontThatHasIt) {
     for (const char* name :
          {"สมชาย ใจดี", "नमस्ते", "王小明", "やまだ タロウ", "김민준", "محمد", "שלום", "👍🎉❤️", "José"}) {
-        for (const Glyph& glyph : Unbounded(name).glyphs()) EXPECT_NE(glyph.index, 0) << name;
+        const TextBlock block = Unbounded(name);
+        for (const Glyph& glyph : block.glyphs()) EXPECT_NE(glyph.index, 0) << name;
     }
 }
 
@@ -188,7 +190,9 @@ TEST(TextBlock, SetsAnyTextWithEveryCharacterInOneCluster) {
         "\u0301\u0301x",
         "\u200d🇯\u200d",
         "a\r\n\rb\n\n",
-        std::string("\xef\xbb\xbf" "a\0b\xef\xbf\xbf", 9),
+        std::string("\xef\xbb\xbf"
+                    "a\0b\xef\xbf\xbf",
+                    9),
         "\u0640\u064e\u064f\u0650\u0644\u0627",
         zalgo,
         word,
