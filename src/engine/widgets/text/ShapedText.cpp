@@ -104,34 +104,31 @@ bool ShapedText::Is(std::string_view text, bool bold, bool markup) const {
     return text == text_ && bold == bold_ && markup == markup_;
 }
 
-// Anything that is no known tag stays text.
 void ShapedText::Parse(std::string_view text) {
     Look look{bold_, {}};
     while (!text.empty()) {
-        if (markup_) {
-            if (Take(text, "<b>")) {
-                look.bold = true;
-                continue;
-            }
-            if (Take(text, "</b>")) {
-                look.bold = bold_;
-                continue;
-            }
-            if (Take(text, "</color>")) {
-                look.color.reset();
-                continue;
-            }
-            if (const auto color = TakeColorTag(text)) {
-                look.color = color;
-                continue;
-            }
-        }
+        if (markup_ && TakeTag(text, look)) continue;
         char32_t code = Utf8::Pop(text);
         if (code == '\r') continue;
         if (code < ' ' && code != '\n') code = ' ';
         characters_ += code;
         looks_.push_back(look);
     }
+}
+
+// Anything that is no known tag stays text.
+bool ShapedText::TakeTag(std::string_view& text, Look& look) const {
+    if (Take(text, "<b>"))
+        look.bold = true;
+    else if (Take(text, "</b>"))
+        look.bold = bold_;
+    else if (Take(text, "</color>"))
+        look.color.reset();
+    else if (const auto color = TakeColorTag(text))
+        look.color = color;
+    else
+        return false;
+    return true;
 }
 
 void ShapedText::Shape() {

@@ -51,6 +51,8 @@ private:
     };
 
     void Parse(std::string_view text);
+    /// Applies the tag that the text starts with to `look`.
+    bool TakeTag(std::string_view& text, Look& look) const;
     void Shape();
     void ShapeRun(const std::vector<int>& graphemes, std::size_t from, std::size_t to, int face, const char* script);
 
