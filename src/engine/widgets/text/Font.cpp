@@ -151,6 +151,7 @@ public:
         unsigned count = 0;
         const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(run, &count);
         const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(run, nullptr);
+        glyphs.reserve(glyphs.size() + count);
         for (unsigned i = 0; i < count; ++i) {
             const hb_glyph_position_t& position = positions[i];
             // The glyph's own width and what shaping adds to it are measured apart, as they were before shaping.
@@ -302,6 +303,7 @@ Font& Font::Get(bool bold) {
 }
 
 int Font::FaceFor(std::u32string_view cluster) {
+    if (cluster.size() == 1) return FaceOf(cluster.front());
     std::u32string drawn;
     std::ranges::copy_if(cluster, std::back_inserter(drawn), IsDrawn);
     if (drawn.empty()) return FaceOf(cluster.empty() ? U' ' : cluster.front());

@@ -44,6 +44,9 @@ struct Utf16 {
     std::vector<int> characterOf;  ///< by unit, and one past the last
 
     explicit Utf16(std::u32string_view characters) {
+        units.reserve(characters.size());
+        unitOf.reserve(characters.size() + 1);
+        characterOf.reserve(characters.size() + 1);
         for (const char32_t code : characters) {
             unitOf.push_back(static_cast<int>(units.size()));
             if (code > 0xffff) {
@@ -67,8 +70,11 @@ std::vector<int> Graphemes(const Utf16& text) {
     thread_local const std::unique_ptr<UBreakIterator, Releaser<ubrk_close>> iterator(
         ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status));
     std::vector<int> starts;
-    if (iterator) ubrk_setText(iterator.get(), text.units.data(), text.size(), &status);
-    if (!iterator || U_FAILURE(status)) {
+    starts.reserve(text.unitOf.size());
+    // Below the combining marks, every character reads alone.
+    const bool alone = std::ranges::all_of(text.units, [](char16_t unit) { return unit < 0x300; });
+    if (iterator && !alone) ubrk_setText(iterator.get(), text.units.data(), text.size(), &status);
+    if (!iterator || alone || U_FAILURE(status)) {
         for (int i = 0; i <= std::ssize(text.unitOf) - 1; ++i) starts.push_back(i);
         return starts;
     }
@@ -93,6 +99,22 @@ std::vector<UScriptCode> Scripts(std::u32string_view characters) {
     return scripts;
 }
 
+/// By character, the levels of embedding that the bidirectional algorithm gives, and those of their paragraphs.
+void ReadDirections(const Utf16& text, std::vector<std::uint8_t>& levels, std::vector<std::uint8_t>& paragraphLevels) {
+    UErrorCode status = U_ZERO_ERROR;
+    thread_local const std::unique_ptr<UBiDi, Releaser<ubidi_close>> bidi(ubidi_open());
+    ubidi_setPara(bidi.get(), text.units.data(), text.size(), UBIDI_DEFAULT_LTR, nullptr, &status);
+    const UBiDiLevel* own = ubidi_getLevels(bidi.get(), &status);
+    for (std::size_t i = 0; U_SUCCESS(status) && i < levels.size(); ++i) levels[i] = own[text.unitOf[i]];
+    for (int i = 0, count = ubidi_countParagraphs(bidi.get()); U_SUCCESS(status) && i < count; ++i) {
+        int32_t start = 0, limit = 0;
+        UBiDiLevel level = 0;
+        ubidi_getParagraphByIndex(bidi.get(), i, &start, &limit, &level, &status);
+        for (int at = text.characterOf[start]; U_SUCCESS(status) && at < text.characterOf[limit]; ++at)
+            paragraphLevels[at] = level;
+    }
+}
+
 }  // namespace
 
 ShapedText::ShapedText(std::string_view text, bool bold, bool markup) : text_(text), bold_(bold), markup_(markup) {
@@ -105,6 +127,8 @@ bool ShapedText::Is(std::string_view text, bool bold, bool markup) const {
 }
 
 void ShapedText::Parse(std::string_view text) {
+    characters_.reserve(text.size());
+    looks_.reserve(text.size());
     Look look{bold_, {}};
     while (!text.empty()) {
         if (markup_ && TakeTag(text, look)) continue;
@@ -135,25 +159,17 @@ void ShapedText::Shape() {
     if (characters_.empty()) return;
     const Utf16 text(characters_);
 
-    // A paragraph reads in the direction of its first letter that has one.
+    // A paragraph reads in the direction of its first letter that has one. Below Hebrew, all read left to right.
     levels_.assign(characters_.size(), 0);
     paragraphLevels_.assign(characters_.size(), 0);
-    UErrorCode status = U_ZERO_ERROR;
-    thread_local const std::unique_ptr<UBiDi, Releaser<ubidi_close>> bidi(ubidi_open());
-    ubidi_setPara(bidi.get(), text.units.data(), text.size(), UBIDI_DEFAULT_LTR, nullptr, &status);
-    const UBiDiLevel* levels = ubidi_getLevels(bidi.get(), &status);
-    for (int i = 0; U_SUCCESS(status) && i < std::ssize(characters_); ++i) levels_[i] = levels[text.unitOf[i]];
-    for (int i = 0, count = ubidi_countParagraphs(bidi.get()); U_SUCCESS(status) && i < count; ++i) {
-        int32_t start = 0, limit = 0;
-        UBiDiLevel level = 0;
-        ubidi_getParagraphByIndex(bidi.get(), i, &start, &limit, &level, &status);
-        for (int at = text.characterOf[start]; U_SUCCESS(status) && at < text.characterOf[limit]; ++at)
-            paragraphLevels_[at] = level;
-    }
+    if (std::ranges::any_of(text.units, [](char16_t unit) { return unit >= 0x590; }))
+        ReadDirections(text, levels_, paragraphLevels_);
 
     const std::vector<int> graphemes = Graphemes(text);
     const std::vector<UScriptCode> scripts = Scripts(characters_);
     std::vector<int> faces;
+    faces.reserve(graphemes.size());
+    clusters_.reserve(graphemes.size());
     for (std::size_t g = 0; g + 1 < graphemes.size(); ++g) {
         const int begin = graphemes[g];
         const std::u32string_view cluster(characters_.data() + begin, graphemes[g + 1] - begin);
@@ -179,10 +195,13 @@ void ShapedText::ShapeRun(const std::vector<int>& graphemes, std::size_t from, s
         Font::Shape(face, characters_, begin, end, script ? script : "Zyyy", levels_[begin] % 2 != 0, shaped);
 
     std::vector<int> shapingStarts;
+    shapingStarts.reserve(shaped.size());
+    glyphs_.reserve(glyphs_.size() + shaped.size());
     for (const ShapedGlyph& glyph : shaped) shapingStarts.push_back(glyph.character);
     std::ranges::sort(shapingStarts);
     const std::size_t first = clusters_.size();
     std::vector<int> begins;
+    begins.reserve(to - from);
     for (std::size_t g = from; g < to; ++g) {
         if (g == from || std::ranges::binary_search(shapingStarts, graphemes[g])) {
             const int at = graphemes[g];
@@ -195,6 +214,7 @@ void ShapedText::ShapeRun(const std::vector<int>& graphemes, std::size_t from, s
 
     // Each cluster's glyphs stay in the order that shaping gave them, which is their order on screen.
     std::vector<std::pair<std::size_t, const ShapedGlyph*>> placed;
+    placed.reserve(shaped.size());
     for (const ShapedGlyph& glyph : shaped) {
         const auto after = std::ranges::upper_bound(begins, glyph.character);
         placed.emplace_back(first + std::max<std::ptrdiff_t>(after - begins.begin() - 1, 0), &glyph);

@@ -169,6 +169,8 @@ std::vector<std::size_t> TextBlock::VisualOrder(const Line& line) const {
     const auto clusters = text_->clusters();
     std::vector<std::size_t> order;
     std::vector<UBiDiLevel> levels;
+    order.reserve(line.end - line.begin + 1);
+    levels.reserve(line.end - line.begin + 1);
     for (std::size_t i = line.begin; i < line.end; ++i) {
         order.push_back(i);
         levels.push_back(clusters[i].level);
