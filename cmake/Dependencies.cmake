@@ -10,7 +10,7 @@ find_package(spdlog REQUIRED)
 find_package(yaml-cpp REQUIRED)
 
 pkg_check_modules(Desktop REQUIRED IMPORTED_TARGET
-    sdl2 SDL2_image SDL2_ttf SDL2_mixer fontconfig glesv2 libcurl icu-i18n libnotify
+    sdl2 SDL2_image SDL2_mixer fontconfig freetype2 harfbuzz glesv2 libcurl icu-i18n libnotify
     libavformat libavcodec libavutil libswscale libswresample)
 pkg_check_modules(Backend REQUIRED IMPORTED_TARGET libmicrohttpd libsodium)
 pkg_check_modules(Sqlite REQUIRED IMPORTED_TARGET sqlite3)

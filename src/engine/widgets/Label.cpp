@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/widgets/Rect.h"
 #include "engine/widgets/draw/Painter.h"
+#include "engine/widgets/text/ShapedText.h"
 
 namespace Engine {
 namespace {
@@ -29,9 +30,7 @@ void Label::SetText(std::string text) {
 int Label::CaretNear(Vec2 point) const {
     const Rect& rect = Rect::Ensure(object());
     const TextBlock& set = block();
-    const float x = rect.ToLocal(point).x - Corner(set, rect.box()).x;
-    const auto before = [x](const Glyph& glyph) { return glyph.pen.x + glyph.advance / 2 < x; };
-    return static_cast<int>(std::ranges::count_if(set.glyphs(), before));
+    return set.CaretNear(rect.ToLocal(point).x - Corner(set, rect.box()).x);
 }
 
 const TextBlock& Label::block() const { return Set(shown_, Rect::Ensure(object()).size()); }
@@ -60,7 +59,9 @@ void Label::Draw(Painter& painter, const Box& box) const {
 const TextBlock& Label::Set(Setting& setting, Vec2 room) const {
     if (setting.room != room) {
         const TextStyle style{size_, minSize_, lineSpacing_, align_.middle().x, bold_, wrap_, ellipsis_, markup_};
-        setting.block.Set(text_, style, room);
+        if (!shaped_ || !shaped_->Is(text_, bold_, markup_))
+            shaped_ = std::make_shared<const ShapedText>(text_, bold_, markup_);
+        setting.block.Set(shaped_, style, room);
         setting.room = room;
     }
     return setting.block;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/widgets/Anchor.h"
@@ -50,6 +51,7 @@ private:
     bool bold_ = false, wrap_ = false, ellipsis_ = false, markup_ = false;
     Anchor align_;
     std::optional<int> caret_;
+    mutable std::shared_ptr<const ShapedText> shaped_;  ///< shared by the three settings
     mutable Setting unbounded_, wrapped_, shown_;
 };
 

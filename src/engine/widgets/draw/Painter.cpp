@@ -94,7 +94,7 @@ Box Painter::Follow(const Box& mask, const Box& box, const Box& snapped) const {
 }
 
 void Painter::DrawGlyph(const Glyph& glyph, Vec2 topLeft, float size, float edge, Color color) {
-    if (glyph.code == ' ' || size <= 0) return;
+    if (size <= 0) return;
     constexpr int n = Font::subpixels;
     const float density = std::min(density_, largestGlyphPixels / size);
     Vec2 pen = topLeft + glyph.pen;
@@ -108,7 +108,7 @@ void Painter::DrawGlyph(const Glyph& glyph, Vec2 topLeft, float size, float edge
         pen = Snap(pen);
     }
     const Picture& picture = pictures_.OfGlyph(
-        {glyph.code, glyph.bold, std::max(RoundToInt(size * density * n), 1), shift, RoundToInt(edge * density * n)});
+        {glyph.face, glyph.index, std::max(RoundToInt(size * density * n), 1), shift, RoundToInt(edge * density * n)});
     if (!picture.texture) return;
     const Box box{pen + picture.pixels.min / density, pen + picture.pixels.max / density};
     Draw({box, picture.uv}, *picture.texture, color);

@@ -80,11 +80,12 @@ const PictureCache::Picture& PictureCache::OfSprite(const Asset<Sprite>& sprite,
 }
 
 const PictureCache::Picture& PictureCache::OfGlyph(const GlyphKey& key) {
-    const std::uint64_t id =
-        std::uint64_t{key.code} << 40 | std::uint64_t(key.size) << 20 | key.outline << 4 | key.shift << 1 | key.bold;
+    // Faces number a few dozen at most, glyphs 65536, and the sizes and outlines stay below 16384 subpixels.
+    const std::uint64_t id = std::uint64_t(key.face) << 52 | std::uint64_t{key.glyph} << 32 |
+                             std::uint64_t(key.size) << 16 | std::uint64_t(key.outline) << 2 | key.shift;
     if (const auto known = glyphs_.find(id); known != glyphs_.end()) return known->second;
 
-    GlyphPicture glyph = Font::Get(key.bold).Rasterise(key.code, key.size, key.shift);
+    GlyphPicture glyph = Font::Rasterise(key.face, key.glyph, key.size, key.shift);
     if (glyph.coverage.empty()) return glyphs_[id];
     if (key.outline > 0) glyph = glyph.Grown(static_cast<float>(key.outline) / Font::subpixels);
     Picture picture = Pack(WhiteWithAlpha(glyph));

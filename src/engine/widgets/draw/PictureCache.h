@@ -26,8 +26,8 @@ public:
 
     /// Lengths are in the font's subpixels.
     struct GlyphKey {
-        char32_t code;
-        bool bold;
+        int face;
+        std::uint32_t glyph;
         int size, shift, outline;
     };
 

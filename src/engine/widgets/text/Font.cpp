@@ -3,17 +3,30 @@
 #include <string>
 #include <utility>
 
-#include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_OUTLINE_H
+#include <hb.h>
+#include <unicode/uchar.h>
+#include <unicode/unorm2.h>
 
 #include "engine/core/Log.h"
-#include "engine/core/Math.h"
+#include "engine/core/Text.h"
 
 namespace Engine {
 namespace {
 
-constexpr const char* families[] = {"Play", "DejaVu Sans"};
+/// Play keeps the look it has always had: its kerning and ligatures are in Apple's tables, which were never applied.
+constexpr struct {
+    const char* name;
+    const char* features;
+} families[] = {{"Play", "-kern,-liga"}, {"DejaVu Sans", ""}};
+/// Lengths are measured in whole pixels of a font this large, rounded as they always were, so texts break where they
+/// did.
 constexpr int measuringSize = 1000;
+/// How much a face without a bold weight is thickened for one, in font sizes.
+constexpr int boldeningShare = 24;
 
 template <auto release>
 struct Releaser {
@@ -23,42 +36,51 @@ struct Releaser {
     }
 };
 using Pattern = std::unique_ptr<FcPattern, Releaser<FcPatternDestroy>>;
-using OpenFont = std::unique_ptr<TTF_Font, Releaser<TTF_CloseFont>>;
-using Surface = std::unique_ptr<SDL_Surface, Releaser<SDL_FreeSurface>>;
+using FontSet = std::unique_ptr<FcFontSet, Releaser<FcFontSetDestroy>>;
+using OpenFace = std::unique_ptr<std::remove_pointer_t<FT_Face>, Releaser<FT_Done_Face>>;
+using ShapingFont = std::unique_ptr<hb_font_t, Releaser<hb_font_destroy>>;
+using Buffer = std::unique_ptr<hb_buffer_t, Releaser<hb_buffer_destroy>>;
+
+FcConfig* Config() {
+    static const std::unique_ptr<FcConfig, Releaser<FcConfigDestroy>> config(FcInitLoadConfigAndFonts());
+    return config.get();
+}
+
+Pattern Wanted(const std::string& name) {
+    Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
+    FcConfigSubstitute(Config(), wanted.get(), FcMatchPattern);
+    FcDefaultSubstitute(wanted.get());
+    return wanted;
+}
 
 /// The file of the installed font that comes closest.
 std::string FindFile(const std::string& family, bool bold) {
-    static const std::unique_ptr<FcConfig, Releaser<FcConfigDestroy>> config(FcInitLoadConfigAndFonts());
-    const std::string name = family + ":fontformat=TrueType" + (bold ? ":bold" : "");
-    const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())));
-    FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
-    FcDefaultSubstitute(wanted.get());
-
+    const Pattern wanted = Wanted(family + ":fontformat=TrueType" + (bold ? ":bold" : ""));
     FcResult result{};
-    const Pattern match(FcFontMatch(config.get(), wanted.get(), &result));
+    const Pattern match(FcFontMatch(Config(), wanted.get(), &result));
     FcChar8* file = nullptr;
     if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return {};
     return reinterpret_cast<const char*>(file);
 }
 
-OpenFont Open(const std::string& file) {
-    if (!TTF_WasInit()) TTF_Init();
-    OpenFont font(TTF_OpenFont(file.c_str(), measuringSize));
-    if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
-    return font;
-}
+/// A glyph's coverage as FreeType renders it, top row first.
+struct Coverage {
+    const std::uint8_t* pixels;
+    int pitch, width, height;
+};
 
-/// Averages blocks of subpixels into pixels. `pen` is where the pen stood on the surface.
-GlyphPicture Reduce(const SDL_Surface& surface, glm::ivec2 pen) {
+/// Averages blocks of subpixels into pixels. `pen` is where the pen stood on the coverage.
+GlyphPicture Reduce(const Coverage& coverage, glm::ivec2 pen) {
     constexpr int n = Font::subpixels;
     const auto pixelsFor = [](int subpixels) { return (std::max(subpixels, 0) + n - 1) / n + 1; };
     const glm::ivec2 before(pixelsFor(pen.x), pixelsFor(pen.y)), shift = before * n - pen;
-    GlyphPicture picture{pixelsFor(surface.w + shift.x), pixelsFor(surface.h + shift.y), -before.x, before.y, {}};
+    GlyphPicture picture{
+        pixelsFor(coverage.width + shift.x), pixelsFor(coverage.height + shift.y), -before.x, before.y, {}};
 
     std::vector<int> sums(picture.width * picture.height);
-    for (int y = 0; y < surface.h; ++y) {
-        const auto* row = static_cast<const std::uint8_t*>(surface.pixels) + y * surface.pitch;
-        for (int x = 0; x < surface.w; ++x) sums[(y + shift.y) / n * picture.width + (x + shift.x) / n] += row[x];
+    for (int y = 0; y < coverage.height; ++y) {
+        const std::uint8_t* row = coverage.pixels + y * coverage.pitch;
+        for (int x = 0; x < coverage.width; ++x) sums[(y + shift.y) / n * picture.width + (x + shift.x) / n] += row[x];
     }
     // Blending in sRGB thins light strokes on a dark ground; the curve gives them their weight back.
     for (const int sum : sums)
@@ -81,6 +103,147 @@ GlyphPicture Trimmed(GlyphPicture picture) {
     return picture;
 }
 
+/// One face of a font file, for shaping with HarfBuzz and drawing with FreeType. Without the file it sets and draws
+/// nothing.
+class Face {
+public:
+    Face(FT_Library library, std::string file, int index, bool embolden, std::string_view features)
+        : file_(std::move(file)), index_(index), embolden_(embolden) {
+        FT_Face face = nullptr;
+        if (file_.empty() || FT_New_Face(library, file_.c_str(), index, &face) != 0) return;
+        drawing_.reset(face);
+        hb_blob_t* blob = hb_blob_create_from_file(file_.c_str());
+        hb_face_t* shapingFace = hb_face_create(blob, index);
+        shaping_.reset(hb_font_create(shapingFace));
+        hb_face_destroy(shapingFace);
+        hb_blob_destroy(blob);
+        // At a scale of one unit of the font, shaping is exact; lengths are rounded only when measured.
+        unitsPerEm_ = static_cast<int>(hb_face_get_upem(hb_font_get_face(shaping_.get())));
+        hb_font_set_scale(shaping_.get(), unitsPerEm_, unitsPerEm_);
+        measuringScale_ = FT_DivFix(measuringSize * 64, unitsPerEm_);
+        for (const std::string& name : Split(features, ',')) {
+            hb_feature_t feature{};
+            if (hb_feature_from_string(name.c_str(), static_cast<int>(name.size()), &feature))
+                features_.push_back(feature);
+        }
+    }
+
+    bool Is(const std::string& file, int index, bool embolden) const {
+        return file == file_ && index == index_ && embolden == embolden_;
+    }
+
+    bool Has(char32_t code) const { return drawing_ && FT_Get_Char_Index(drawing_.get(), code) != 0; }
+
+    void Shape(std::u32string_view text, int begin, int end, std::string_view script, bool rightToLeft,
+               std::vector<ShapedGlyph>& glyphs) const {
+        if (!shaping_) return;
+        thread_local const Buffer buffer(hb_buffer_create());
+        hb_buffer_t* run = buffer.get();
+        hb_buffer_clear_contents(run);
+        hb_buffer_add_utf32(run, reinterpret_cast<const std::uint32_t*>(text.data()), static_cast<int>(text.size()),
+                            begin, end - begin);
+        hb_buffer_set_direction(run, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
+        hb_buffer_set_script(run, hb_script_from_string(script.data(), static_cast<int>(script.size())));
+        hb_buffer_set_flags(run, static_cast<hb_buffer_flags_t>((begin == 0 ? HB_BUFFER_FLAG_BOT : 0) |
+                                                                (end == std::ssize(text) ? HB_BUFFER_FLAG_EOT : 0)));
+        hb_shape(shaping_.get(), run, features_.data(), static_cast<unsigned>(features_.size()));
+
+        unsigned count = 0;
+        const hb_glyph_info_t* infos = hb_buffer_get_glyph_infos(run, &count);
+        const hb_glyph_position_t* positions = hb_buffer_get_glyph_positions(run, nullptr);
+        glyphs.reserve(glyphs.size() + count);
+        for (unsigned i = 0; i < count; ++i) {
+            const hb_glyph_position_t& position = positions[i];
+            // The glyph's own width and what shaping adds to it are measured apart, as they were before shaping.
+            const hb_position_t own = hb_font_get_glyph_h_advance(shaping_.get(), infos[i].codepoint);
+            float advance = Measured(own, 63) + Measured(position.x_advance - own, 32);
+            if (embolden_ && own > 0) advance += 1.f / boldeningShare;
+            const Vec2 offset = Vec2(position.x_offset, position.y_offset) / static_cast<float>(unitsPerEm_);
+            glyphs.push_back({infos[i].codepoint, static_cast<int>(infos[i].cluster), advance, offset});
+        }
+    }
+
+    GlyphPicture Rasterise(std::uint32_t glyph, int size, int shift) {
+        FT_Face face = drawing_.get();
+        if (!face) return {};
+        if (std::exchange(drawingSize_, size) != size) FT_Set_Char_Size(face, 0, size * 64, 0, 0);
+        if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
+        FT_GlyphSlot slot = face->glyph;
+        if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return {};
+        if (embolden_) FT_Outline_EmboldenXY(&slot->outline, size * 64 / boldeningShare, size * 64 / boldeningShare);
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0) return {};
+        const FT_Bitmap& bitmap = slot->bitmap;
+        const Coverage coverage{bitmap.buffer, bitmap.pitch, static_cast<int>(bitmap.width),
+                                static_cast<int>(bitmap.rows)};
+        return Trimmed(Reduce(coverage, {-slot->bitmap_left - shift, slot->bitmap_top}));
+    }
+
+private:
+    /// In font sizes, from font units; `roundUp` is added to the 26.6 length before it is cut to whole pixels.
+    float Measured(hb_position_t units, int roundUp) const {
+        const FT_Pos length = FT_MulFix(units, measuringScale_);
+        return static_cast<float>((length + roundUp) >> 6) / measuringSize;
+    }
+
+    std::string file_;
+    int index_;
+    bool embolden_;
+    OpenFace drawing_;
+    ShapingFont shaping_;
+    int unitsPerEm_ = 1000;
+    FT_Fixed measuringScale_ = 0;
+    std::vector<hb_feature_t> features_;
+    int drawingSize_ = 0;
+};
+
+/// Every face opened, by number.
+class Faces {
+public:
+    Faces() { FT_Init_FreeType(&library_); }
+    ~Faces() {
+        faces_.clear();
+        FT_Done_FreeType(library_);
+    }
+
+    static Faces& Get() {
+        static Faces faces;
+        return faces;
+    }
+
+    int Open(const std::string& file, int index, bool embolden, std::string_view features) {
+        for (std::size_t i = 0; i < faces_.size(); ++i)
+            if (faces_[i]->Is(file, index, embolden)) return static_cast<int>(i);
+        faces_.push_back(std::make_unique<Face>(library_, file, index, embolden, features));
+        return static_cast<int>(faces_.size() - 1);
+    }
+
+    Face* At(int face) { return face >= 0 && face < std::ssize(faces_) ? faces_[face].get() : nullptr; }
+
+private:
+    FT_Library library_ = nullptr;
+    std::vector<std::unique_ptr<Face>> faces_;
+};
+
+/// Joiners, variation selectors and the like only steer shaping, and need no glyph of their own.
+bool IsDrawn(char32_t code) {
+    return !u_hasBinaryProperty(static_cast<UChar32>(code), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+/// The cluster with its first marks composed into its letter where Unicode has the two as one character, as shaping
+/// composes them where the face has that character.
+std::u32string Composed(std::u32string_view cluster) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* composition = unorm2_getNFCInstance(&status);
+    if (cluster.empty() || U_FAILURE(status)) return std::u32string(cluster);
+    auto letter = static_cast<UChar32>(cluster.front());
+    std::size_t next = 1;
+    for (UChar32 both = 0; next < cluster.size(); letter = both, ++next) {
+        both = unorm2_composePair(composition, letter, static_cast<UChar32>(cluster[next]));
+        if (both < 0) break;
+    }
+    return static_cast<char32_t>(letter) + std::u32string(cluster.substr(next));
+}
+
 }  // namespace
 
 GlyphPicture GlyphPicture::Grown(float radius) const {
@@ -99,44 +262,36 @@ GlyphPicture GlyphPicture::Grown(float radius) const {
     return grown;
 }
 
-/// One font file. Without the file it measures and draws nothing.
-class Font::Face {
-public:
-    Face(const std::string& family, bool bold) {
-        const std::string file = FindFile(family, bold);
-        measuring_ = Open(file);
-        drawing_ = Open(file);
-        if (!measuring_) Log::Error("No font is installed for \"" + family + "\"");
+/// The installed outline fonts in the order that Fontconfig prefers them for the interface, best first.
+struct Font::Fallbacks {
+    explicit Fallbacks(bool bold) : wanted(Wanted(bold ? "sans-serif:bold" : "sans-serif")) {
+        FcResult result{};
+        fonts.reset(FcFontSort(Config(), wanted.get(), FcTrue, nullptr, &result));
     }
 
-    bool Has(char32_t code) const { return measuring_ && TTF_GlyphIsProvided32(measuring_.get(), code); }
-
-    float Advance(char32_t code) const {
-        int advance = 0;
-        if (measuring_) TTF_GlyphMetrics32(measuring_.get(), code, nullptr, nullptr, nullptr, nullptr, &advance);
-        return static_cast<float>(advance) / measuringSize;
+    std::optional<int> For(char32_t code) const {
+        for (int i = 0; fonts && i < fonts->nfont; ++i) {
+            FcPattern* font = fonts->fonts[i];
+            FcCharSet* characters = nullptr;
+            FcChar8* file = nullptr;
+            FcBool outline = FcFalse, embolden = FcFalse;
+            int index = 0;
+            if (FcPatternGetCharSet(font, FC_CHARSET, 0, &characters) != FcResultMatch ||
+                !FcCharSetHasChar(characters, code) || FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch)
+                continue;
+            // Colour bitmaps would draw as blots in one colour.
+            if (FcPatternGetBool(font, FC_OUTLINE, 0, &outline) == FcResultMatch && !outline) continue;
+            FcPatternGetInteger(font, FC_INDEX, 0, &index);
+            const Pattern prepared(FcFontRenderPrepare(Config(), wanted.get(), font));
+            if (prepared) FcPatternGetBool(prepared.get(), FC_EMBOLDEN, 0, &embolden);
+            const int face = Faces::Get().Open(reinterpret_cast<const char*>(file), index, embolden == FcTrue, "");
+            if (Font::Has(face, code)) return face;
+        }
+        return {};
     }
 
-    float Kerning(char32_t left, char32_t right) const {
-        if (!Has(left) || !Has(right)) return 0;
-        return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(measuring_.get(), left, right)) / measuringSize;
-    }
-
-    GlyphPicture Rasterise(char32_t code, int size, int shift) {
-        TTF_Font* font = drawing_.get();
-        if (!font) return {};
-        if (std::exchange(drawingSize_, size) != size) TTF_SetFontSize(font, size);
-        int minX = 0, maxY = 0;
-        TTF_GlyphMetrics32(font, code, &minX, nullptr, nullptr, &maxY, nullptr);
-        const Surface surface(TTF_RenderGlyph32_Shaded(font, code, {255, 255, 255, 255}, {0, 0, 0, 255}));
-        if (!surface) return {};
-        // The surface is a line high, and larger where the glyph sticks out.
-        return Trimmed(Reduce(*surface, {std::max(0, -minX) - shift, std::max(TTF_FontAscent(font), maxY)}));
-    }
-
-private:
-    OpenFont measuring_, drawing_;
-    int drawingSize_ = measuringSize;
+    Pattern wanted;
+    FontSet fonts;
 };
 
 Font::Font(bool bold) : bold_(bold) {}
@@ -147,26 +302,73 @@ Font& Font::Get(bool bold) {
     return bold ? heavy : regular;
 }
 
-float Font::Advance(char32_t code) {
-    const auto [entry, added] = advances_.try_emplace(code);
-    if (added) entry->second = FaceFor(code).Advance(code);
-    return entry->second;
+int Font::FaceFor(std::u32string_view cluster) {
+    if (cluster.size() == 1) return FaceOf(cluster.front());
+    std::u32string drawn;
+    std::ranges::copy_if(cluster, std::back_inserter(drawn), IsDrawn);
+    if (drawn.empty()) return FaceOf(cluster.empty() ? U' ' : cluster.front());
+    const int first = FaceOf(drawn.front());
+    if (drawn.size() == 1) return first;
+
+    const std::u32string composed = Composed(drawn);
+    const auto fits = [&drawn, &composed](int face) {
+        const auto has = [face](char32_t code) { return Has(face, code); };
+        return std::ranges::all_of(drawn, has) || std::ranges::all_of(composed, has);
+    };
+    for (std::size_t i = 0; i < own_.size(); ++i)
+        if (fits(OwnFace(i))) return OwnFace(i);
+    for (const char32_t code : drawn)
+        if (const int face = FaceOf(code); fits(face)) return face;
+    return first;
 }
 
-float Font::Kerning(char32_t left, char32_t right) {
-    const auto [entry, added] = kernings_.try_emplace(std::uint64_t{left} << 32 | right);
-    if (added) entry->second = FaceFor(left).Kerning(left, right);
-    return entry->second;
-}
-
-GlyphPicture Font::Rasterise(char32_t code, int size, int shift) { return FaceFor(code).Rasterise(code, size, shift); }
-
-Font::Face& Font::FaceFor(char32_t code) {
-    for (std::size_t i = 0; i < faces_.size(); ++i) {
-        if (!faces_[i]) faces_[i] = std::make_unique<Face>(families[i], bold_);
-        if (faces_[i]->Has(code)) return *faces_[i];
+std::pair<int, ShapedGlyph> Font::Ellipsis() {
+    if (!ellipsis_) {
+        constexpr std::u32string_view mark = U"\u2026";
+        const int face = FaceFor(mark);
+        std::vector<ShapedGlyph> glyphs;
+        Shape(face, mark, 0, 1, "Zyyy", false, glyphs);
+        ellipsis_.emplace(face, glyphs.empty() ? ShapedGlyph{} : glyphs.front());
     }
-    return *faces_.back();
+    return *ellipsis_;
+}
+
+bool Font::Has(int face, char32_t code) {
+    const Face* open = Faces::Get().At(face);
+    return open && open->Has(code);
+}
+
+void Font::Shape(int face, std::u32string_view text, int begin, int end, std::string_view script, bool rightToLeft,
+                 std::vector<ShapedGlyph>& glyphs) {
+    if (const Face* open = Faces::Get().At(face)) open->Shape(text, begin, end, script, rightToLeft, glyphs);
+}
+
+GlyphPicture Font::Rasterise(int face, std::uint32_t glyph, int size, int shift) {
+    Face* open = Faces::Get().At(face);
+    return open ? open->Rasterise(glyph, size, shift) : GlyphPicture{};
+}
+
+int Font::OwnFace(std::size_t which) {
+    if (!own_[which]) {
+        const std::string file = FindFile(families[which].name, bold_);
+        if (file.empty()) Log::Error(std::string("No font is installed for \"") + families[which].name + "\"");
+        own_[which] = Faces::Get().Open(file, 0, false, families[which].features);
+    }
+    return *own_[which];
+}
+
+int Font::FaceOf(char32_t code) {
+    const auto [entry, added] = faceOf_.try_emplace(code);
+    if (added) entry->second = FindFaceOf(code);
+    return entry->second;
+}
+
+// A character that no installed font has is drawn as the interface's own mark for that.
+int Font::FindFaceOf(char32_t code) {
+    for (std::size_t i = 0; i < own_.size(); ++i)
+        if (Has(OwnFace(i), code)) return OwnFace(i);
+    if (!fallbacks_) fallbacks_ = std::make_unique<Fallbacks>(bold_);
+    return fallbacks_->For(code).value_or(OwnFace(own_.size() - 1));
 }
 
 }  // namespace Engine

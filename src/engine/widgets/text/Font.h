@@ -3,12 +3,16 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace Engine {
 
-/// How much of each pixel a character covers, top row first, with a clear margin.
+/// How much of each pixel a glyph covers, top row first, with a clear margin.
 struct GlyphPicture {
     int width = 0, height = 0;
     int left = 0, top = 0;  ///< from the pen on the baseline to the top left corner, y up
@@ -18,8 +22,17 @@ struct GlyphPicture {
     GlyphPicture Grown(float radius) const;
 };
 
-/// The interface's typeface, with a fallback for the characters that it lacks. Lengths are in font sizes and free of
-/// hinting, so text breaks and fits alike at every resolution.
+/// A glyph as shaping sets it. Lengths are in font sizes, y up.
+struct ShapedGlyph {
+    std::uint32_t index = 0;  ///< in its face
+    int character = 0;        ///< the first of the characters that it shows
+    float advance = 0;
+    Vec2 offset{0};
+};
+
+/// The interface's typefaces, Play and then DejaVu Sans, and for a character that both lack, the installed font that
+/// Fontconfig finds for it. Faces are numbered for the run, the same number in both weights. Lengths are in font sizes
+/// and free of hinting, so text breaks and fits alike at every resolution.
 class Font {
 public:
     /// A glyph can be drawn at this many sizes and horizontal offsets per pixel.
@@ -29,22 +42,33 @@ public:
     static Font& Get(bool bold);
     ~Font();
 
-    float Advance(char32_t code);
-    float Kerning(char32_t left, char32_t right);
+    /// The first face that has every character of the cluster, or else the first that has its first character.
+    int FaceFor(std::u32string_view cluster);
+    /// The glyph of "…" and its face.
+    std::pair<int, ShapedGlyph> Ellipsis();
 
+    static bool Has(int face, char32_t code);
+    /// Appends the glyphs of `text[begin, end)`, which is in one face, script and direction, in their order on screen.
+    /// The rest of `text` is context, so that a letter joins a neighbour that is set apart. `script` is the four
+    /// letters of ISO 15924.
+    static void Shape(int face, std::u32string_view text, int begin, int end, std::string_view script, bool rightToLeft,
+                      std::vector<ShapedGlyph>& glyphs);
     /// `size` and `shift`, the pen's offset to the right, are in subpixels.
-    GlyphPicture Rasterise(char32_t code, int size, int shift);
+    static GlyphPicture Rasterise(int face, std::uint32_t glyph, int size, int shift);
 
 private:
-    class Face;
+    struct Fallbacks;
 
     explicit Font(bool bold);
-    Face& FaceFor(char32_t code);
+    int OwnFace(std::size_t which);
+    int FaceOf(char32_t code);
+    int FindFaceOf(char32_t code);
 
     bool bold_;
-    std::array<std::unique_ptr<Face>, 2> faces_;  ///< opened when first needed
-    std::unordered_map<char32_t, float> advances_;
-    std::unordered_map<std::uint64_t, float> kernings_;
+    std::array<std::optional<int>, 2> own_;  ///< opened when first needed
+    std::unique_ptr<Fallbacks> fallbacks_;   ///< listed when first needed
+    std::unordered_map<char32_t, int> faceOf_;
+    std::optional<std::pair<int, ShapedGlyph>> ellipsis_;
 };
 
 }  // namespace Engine

@@ -1,53 +1,27 @@
 #include "engine/widgets/text/TextBlock.h"
 
-#include <charconv>
+#include <unicode/ubidi.h>
 
-#include "engine/widgets/text/Font.h"
-#include "engine/widgets/text/Utf8.h"
+#include "engine/widgets/text/ShapedText.h"
 
 namespace Engine {
 namespace {
 
-constexpr char32_t ellipsis = 0x2026;
 constexpr float tolerance = 0.05f;
-
-bool Take(std::string_view& text, std::string_view prefix) {
-    if (!text.starts_with(prefix)) return false;
-    text.remove_prefix(prefix.size());
-    return true;
-}
-
-std::optional<Color> TakeColorTag(std::string_view& text) {
-    constexpr std::size_t digits = 6;
-    std::string_view rest = text;
-    if (!Take(rest, "<color=#") || rest.size() <= digits || rest[digits] != '>') return {};
-    unsigned rgb = 0;
-    if (std::from_chars(rest.data(), rest.data() + digits, rgb, 16).ptr != rest.data() + digits) return {};
-    text = rest.substr(digits + 1);
-    const auto channel = [rgb](int shift) { return static_cast<float>(rgb >> shift & 255) / 255; };
-    return Color{channel(16), channel(8), channel(0)};
-}
-
-/// Applies the tag that the text starts with to `look`. Anything that is no known tag stays text.
-bool TakeTag(std::string_view& text, Glyph& look, const TextStyle& style) {
-    if (Take(text, "<b>"))
-        look.bold = true;
-    else if (Take(text, "</b>"))
-        look.bold = style.bold;
-    else if (Take(text, "</color>"))
-        look.color.reset();
-    else if (const auto color = TakeColorTag(text))
-        look.color = color;
-    else
-        return false;
-    return true;
-}
+/// Stands for the ellipsis among the clusters of a line.
+constexpr std::size_t mark = -1;
 
 }  // namespace
 
 void TextBlock::Set(std::string_view text, const TextStyle& style, Vec2 room) {
+    if (!text_ || !text_->Is(text, style.bold, style.markup))
+        text_ = std::make_shared<const ShapedText>(text, style.bold, style.markup);
+    Set(text_, style, room);
+}
+
+void TextBlock::Set(std::shared_ptr<const ShapedText> text, const TextStyle& style, Vec2 room) {
+    text_ = std::move(text);
     room += tolerance;
-    Parse(text, style);
     for (fontSize_ = style.size;; fontSize_ = std::max(fontSize_ - 1, style.minSize)) {
         Break(style, style.wrap ? room.x : infinity);
         const bool fits = size_.x <= room.x && (size_.y <= room.y || lines_.size() == 1);
@@ -59,45 +33,101 @@ void TextBlock::Set(std::string_view text, const TextStyle& style, Vec2 room) {
     Position(style);
 }
 
+std::u32string_view TextBlock::characters() const { return text_ ? text_->characters() : std::u32string_view(); }
+
 float TextBlock::CaretX(int character) const {
-    if (glyphs_.empty()) return 0;
-    if (character < std::ssize(glyphs_)) return glyphs_[std::max(character, 0)].pen.x;
-    return glyphs_.back().pen.x + glyphs_.back().advance;
+    const Cluster *next = nullptr, *last = nullptr;
+    for (const Cluster& cluster : clusters_) {
+        if (cluster.ellipsis) continue;
+        if (cluster.end > character && (!next || cluster.begin < next->begin)) next = &cluster;
+        if (!last || cluster.end > last->end) last = &cluster;
+    }
+    if (next) return next->rightToLeft ? next->right : next->left;
+    if (last) return last->rightToLeft ? last->left : last->right;
+    return 0;
 }
 
-// Until `Position`, advances are in font sizes.
-void TextBlock::Parse(std::string_view text, const TextStyle& style) {
-    glyphs_.clear();
-    Glyph next;
-    next.bold = style.bold;
-    while (!text.empty()) {
-        if (style.markup && TakeTag(text, next, style)) continue;
-        next.code = Utf8::Pop(text);
-        if (next.code == '\r') continue;
-        if (next.code < ' ' && next.code != '\n') next.code = ' ';
-        Font& font = Font::Get(next.bold);
-        next.advance = next.code == '\n' ? 0 : font.Advance(next.code);
-        if (!glyphs_.empty() && next.code > ' ') glyphs_.back().advance += font.Kerning(glyphs_.back().code, next.code);
-        glyphs_.push_back(next);
+int TextBlock::CaretNear(float x) const {
+    const Cluster* nearest = nullptr;
+    float distance = infinity;
+    for (const Cluster& cluster : clusters_) {
+        const float away = std::max({cluster.left - x, x - cluster.right, 0.f});
+        if (!cluster.ellipsis && away < distance) {
+            nearest = &cluster;
+            distance = away;
+        }
     }
+    if (!nearest) return 0;
+    const bool leftHalf = x <= (nearest->left + nearest->right) / 2;
+    return leftHalf != nearest->rightToLeft ? nearest->begin : nearest->end;
+}
+
+// Where directions change, two positions can share a place; the caret moves on to the next place.
+int TextBlock::CaretBeside(int character, int step) const {
+    const float from = CaretX(character);
+    std::optional<int> best;
+    float bestX = 0;
+    const auto consider = [&](int position, float x) {
+        if ((x - from) * static_cast<float>(step) < 1e-3f || (best && (x - bestX) * static_cast<float>(step) >= 0))
+            return;
+        best = position;
+        bestX = x;
+    };
+    int end = 0;
+    for (const Cluster& cluster : clusters_) {
+        if (cluster.ellipsis) continue;
+        consider(cluster.begin, cluster.rightToLeft ? cluster.right : cluster.left);
+        end = std::max(end, cluster.end);
+    }
+    consider(end, CaretX(end));
+    return best.value_or(character);
+}
+
+int TextBlock::ClusterBefore(int character) const {
+    int before = 0;
+    if (text_)
+        for (const ShapedText::Cluster& cluster : text_->clusters())
+            if (cluster.begin < character) before = cluster.begin;
+    return before;
+}
+
+int TextBlock::ClusterAfter(int character) const {
+    if (!text_) return 0;
+    for (const ShapedText::Cluster& cluster : text_->clusters())
+        if (cluster.end > character) return cluster.end;
+    return static_cast<int>(text_->characters().size());
+}
+
+std::vector<std::pair<float, float>> TextBlock::Spans(int from, int to) const {
+    std::vector<std::pair<float, float>> spans;
+    for (const Cluster& cluster : clusters_) {
+        if (cluster.ellipsis || cluster.end <= from || cluster.begin >= to) continue;
+        if (!spans.empty() && spans.back().second == cluster.left)
+            spans.back().second = cluster.right;
+        else
+            spans.emplace_back(cluster.left, cluster.right);
+    }
+    return spans;
 }
 
 void TextBlock::Break(const TextStyle& style, float width) {
     lines_.clear();
+    const auto clusters = text_->clusters();
     std::size_t begin = 0;
     do {
         begin = lines_.emplace_back(TakeLine(begin, width)).end;
-        if (begin < glyphs_.size() && glyphs_[begin].code <= ' ') ++begin;
-    } while (begin < glyphs_.size());
+        if (begin < clusters.size() && text_->IsBlank(clusters[begin])) ++begin;
+    } while (begin < clusters.size());
     Measure(style);
 }
 
-// A line ends at its last blank that fits; a word that is longer than a line is cut.
-TextBlock::Line TextBlock::TakeLine(std::size_t begin, float width) {
+// A line ends at its last blank that fits; a word that is longer than a line is cut between clusters.
+TextBlock::Line TextBlock::TakeLine(std::size_t begin, float width) const {
+    const auto clusters = text_->clusters();
     std::size_t end = begin, blank = begin;
-    for (float x = 0; end < glyphs_.size() && glyphs_[end].code != '\n'; ++end) {
-        if (glyphs_[end].code == ' ') blank = end;
-        x += glyphs_[end].advance * fontSize_;
+    for (float x = 0; end < clusters.size() && !text_->IsLineFeed(clusters[end]); ++end) {
+        if (text_->IsBlank(clusters[end])) blank = end;
+        x += clusters[end].width * fontSize_;
         if (x <= width || end == begin) continue;
         if (blank > begin) end = blank;
         break;
@@ -107,7 +137,7 @@ TextBlock::Line TextBlock::TakeLine(std::size_t begin, float width) {
 
 float TextBlock::WidthOf(std::size_t begin, std::size_t end) const {
     float width = 0;
-    for (std::size_t i = begin; i < end; ++i) width += glyphs_[i].advance * fontSize_;
+    for (std::size_t i = begin; i < end; ++i) width += text_->clusters()[i].width * fontSize_;
     return width;
 }
 
@@ -122,32 +152,74 @@ void TextBlock::Shorten(const TextStyle& style, Vec2 room) {
     Measure(style);
 }
 
-// The mark takes the place of the first glyph that is dropped.
-void TextBlock::EndWithEllipsis(Line& line, float width) {
-    const float advance = Font::Get(glyphs_[line.begin].bold).Advance(ellipsis);
+// The mark takes the place of the first cluster that is dropped, in its look.
+void TextBlock::EndWithEllipsis(Line& line, float width) const {
+    const auto clusters = text_->clusters();
+    if (clusters.empty()) return;
+    const float advance = Font::Get(clusters[line.begin].bold).Ellipsis().second.advance;
     while (line.end > line.begin && line.width + advance * fontSize_ > width)
-        line.width -= glyphs_[--line.end].advance * fontSize_;
-    if (line.end == glyphs_.size()) return;
-    Glyph& mark = glyphs_[line.end++];
-    mark.code = ellipsis;
-    mark.advance = advance;
+        line.width -= clusters[--line.end].width * fontSize_;
+    if (line.end == clusters.size()) return;
+    line.ellipsis = true;
     line.width += advance * fontSize_;
+}
+
+// Blanks at the end of a line, and the ellipsis, go with the paragraph's direction.
+std::vector<std::size_t> TextBlock::VisualOrder(const Line& line) const {
+    const auto clusters = text_->clusters();
+    std::vector<std::size_t> order;
+    std::vector<UBiDiLevel> levels;
+    order.reserve(line.end - line.begin + 1);
+    levels.reserve(line.end - line.begin + 1);
+    for (std::size_t i = line.begin; i < line.end; ++i) {
+        order.push_back(i);
+        levels.push_back(clusters[i].level);
+    }
+    for (std::size_t i = levels.size(); i > 0 && text_->IsBlank(clusters[order[i - 1]]); --i)
+        levels[i - 1] = clusters[order[i - 1]].paragraphLevel;
+    if (line.ellipsis) {
+        order.push_back(mark);
+        levels.push_back(clusters[line.end].paragraphLevel);
+    }
+    if (std::ranges::none_of(levels, [](UBiDiLevel level) { return level > 0; })) return order;
+
+    std::vector<int32_t> logical(levels.size());
+    ubidi_reorderVisual(levels.data(), static_cast<int32_t>(levels.size()), logical.data());
+    std::vector<std::size_t> visual;
+    for (const int32_t i : logical) visual.push_back(order[i]);
+    return visual;
 }
 
 // Capitals stand in the middle of their line, so that centred text looks centred.
 void TextBlock::Position(const TextStyle& style) {
+    glyphs_.clear();
+    clusters_.clear();
+    const auto clusters = text_->clusters();
+    const auto shaped = text_->glyphs();
     Vec2 pen(0, -fontSize_ * (Font::lineHeight + Font::capHeight) / 2);
-    std::size_t kept = 0;
-    for (const Line& line : lines_) {
+    for (int at = 0; at < lineCount(); ++at) {
+        const Line& line = lines_[at];
         pen.x = (size_.x - line.width) * style.alignment;
-        for (std::size_t i = line.begin; i < line.end; ++i) {
-            Glyph& glyph = glyphs_[kept++] = glyphs_[i];
-            glyph.pen = pen;
-            pen.x += glyph.advance *= fontSize_;
+        for (const std::size_t i : VisualOrder(line)) {
+            const bool isMark = i == mark;
+            const ShapedText::Cluster& from = clusters[isMark ? line.end : i];
+            int face = from.face;
+            ShapedGlyph ellipsis;
+            if (isMark) std::tie(face, ellipsis) = Font::Get(from.bold).Ellipsis();
+            const auto own =
+                isMark ? std::span(&ellipsis, 1) : shaped.subspan(from.firstGlyph, from.endGlyph - from.firstGlyph);
+            Cluster& placed = clusters_.emplace_back(Cluster{from.begin, isMark ? from.begin : from.end, pen.x, pen.x,
+                                                             at, !isMark && from.rightToLeft(), isMark});
+            const bool drawn = isMark || !text_->IsBlank(from);
+            for (const ShapedGlyph& glyph : own) {
+                const float advance = glyph.advance * fontSize_;
+                if (drawn) glyphs_.push_back({glyph.index, face, from.color, pen + glyph.offset * fontSize_, advance});
+                pen.x += advance;
+            }
+            placed.right = pen.x;
         }
         pen.y -= Pitch(style);
     }
-    glyphs_.resize(kept);
 }
 
 float TextBlock::Pitch(const TextStyle& style) const { return fontSize_ * Font::lineHeight * style.lineSpacing; }

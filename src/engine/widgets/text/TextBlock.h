@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -10,6 +11,8 @@
 
 namespace Engine {
 
+class ShapedText;
+
 struct TextStyle {
     float size = 22;
     float minSize = infinity;  ///< the text shrinks down to it to fit
@@ -19,43 +22,71 @@ struct TextStyle {
 };
 
 struct Glyph {
-    char32_t code = 0;
-    bool bold = false;
+    std::uint32_t index = 0;  ///< in its face
+    int face = 0;
     std::optional<Color> color;  ///< from markup
     Vec2 pen{0};                 ///< on the baseline, from the block's top left corner
     float advance = 0;
 };
 
-/// A text set into lines.
+/// A text set into lines, each in the order that it shows: a right-to-left run reads from the right.
 class TextBlock {
 public:
-    /// Either side of `room` may be infinite.
+    /// Characters that are set, cut, selected and deleted together, where they stand.
+    struct Cluster {
+        int begin = 0, end = 0;  ///< characters
+        float left = 0, right = 0;
+        int line = 0;
+        bool rightToLeft = false;
+        bool ellipsis = false;  ///< the mark that stands for the characters that are cut off, from `begin` on
+    };
+
+    /// Either side of `room` may be infinite. The text is shaped again only when it or its weight changed.
     void Set(std::string_view text, const TextStyle& style, Vec2 room);
+    /// The same with a shaping that other blocks may share; the style's weight and markup are its own.
+    void Set(std::shared_ptr<const ShapedText> text, const TextStyle& style, Vec2 room);
 
     std::span<const Glyph> glyphs() const { return glyphs_; }
+    /// Line by line, left to right.
+    std::span<const Cluster> clusters() const { return clusters_; }
+    std::u32string_view characters() const;
     Vec2 size() const { return size_; }
     float fontSize() const { return fontSize_; }
     int lineCount() const { return static_cast<int>(lines_.size()); }
-    /// Where a caret before that character stands in a block of one line.
+
+    // What a text field needs, in a block of one line. Positions are characters, before which a caret stands.
+    /// On the side of the cluster where that character begins: the right side in a right-to-left run.
     float CaretX(int character) const;
+    /// The position nearest to that x.
+    int CaretNear(float x) const;
+    /// The position whose caret stands next to the left (`step` -1) or the right (+1), or the same at an end.
+    int CaretBeside(int character, int step) const;
+    /// The start of the cluster before that position, and the end of the one after it, for deleting whole clusters.
+    int ClusterBefore(int character) const;
+    int ClusterAfter(int character) const;
+    /// The stretches of x, left to right, that show characters `[from, to)`, which may lie apart in mixed directions.
+    std::vector<std::pair<float, float>> Spans(int from, int to) const;
 
 private:
     struct Line {
-        std::size_t begin, end;
+        std::size_t begin, end;  ///< clusters of the shaping
         float width;
+        bool ellipsis = false;
     };
 
-    void Parse(std::string_view text, const TextStyle& style);
     void Break(const TextStyle& style, float width);
-    Line TakeLine(std::size_t begin, float width);
+    Line TakeLine(std::size_t begin, float width) const;
     float WidthOf(std::size_t begin, std::size_t end) const;
     void Shorten(const TextStyle& style, Vec2 room);
-    void EndWithEllipsis(Line& line, float width);
+    void EndWithEllipsis(Line& line, float width) const;
+    std::vector<std::size_t> VisualOrder(const Line& line) const;
     void Position(const TextStyle& style);
     float Pitch(const TextStyle& style) const;
     void Measure(const TextStyle& style);
 
+    std::shared_ptr<const ShapedText> text_;
     std::vector<Glyph> glyphs_;
+    std::vector<Cluster> clusters_;
     std::vector<Line> lines_;
     Vec2 size_{0};
     float fontSize_ = 0;

@@ -1,19 +1,22 @@
 #include "engine/widgets/text/TextBlock.h"
 
-#include <gtest/gtest.h>
+#include <set>
 
+#include <gmock/gmock.h>
+
+#include "engine/core/Text.h"
 #include "engine/widgets/text/Utf8.h"
 
 namespace Engine {
 namespace {
 
-/// What is set, with a bar between the lines.
+/// What is set, in its order on screen, with a bar between the lines.
 std::string Lines(const TextBlock& block) {
     std::u32string text;
-    for (const Glyph* previous = nullptr; const Glyph& glyph : block.glyphs()) {
-        if (previous && previous->pen.y != glyph.pen.y) text += '|';
-        text += glyph.code;
-        previous = &glyph;
+    for (const TextBlock::Cluster* previous = nullptr; const TextBlock::Cluster& cluster : block.clusters()) {
+        if (previous && previous->line != cluster.line) text += '|';
+        text += cluster.ellipsis ? U"\u2026" : block.characters().substr(cluster.begin, cluster.end - cluster.begin);
+        previous = &cluster;
     }
     return Utf8::Encode(text);
 }
@@ -22,6 +25,12 @@ float WidthOf(std::string_view text) {
     TextBlock block;
     block.Set(text, {}, Vec2(infinity));
     return block.size().x;
+}
+
+TextBlock Unbounded(std::string_view text) {
+    TextBlock block;
+    block.Set(text, {}, Vec2(infinity));
+    return block;
 }
 
 TEST(TextBlock, BreaksShortensAndReadsMarkupAsItsStyleSays) {
@@ -42,6 +51,14 @@ TEST(TextBlock, BreaksShortensAndReadsMarkupAsItsStyleSays) {
         {"<b>a</b>", {}, Vec2(infinity), "<b>a</b>"},
         {"a\xff\xc0\x80\xed\xa0\x80z\xe2\x82", {}, Vec2(infinity), "a���z��"},
         {"", {.wrap = true, .ellipsis = true}, {0, 0}, ""},
+        // Lines read as they show, left to right: a right-to-left run from its end, numbers within it as numbers.
+        {"שלום", {}, Vec2(infinity), "םולש"},
+        {"abc אבג", {}, Vec2(infinity), "abc גבא"},
+        {"אבג abc", {}, Vec2(infinity), "abc גבא"},
+        {"שלום 123", {}, Vec2(infinity), "123 םולש"},
+        {"abc\nאבג", {}, Vec2(infinity), "abc|גבא"},
+        {"אבגדהוזח", {.ellipsis = true}, {WidthOf("אבג…") + 1, 10}, "…גבא"},
+        {"Hi אבגדהוזח", {.ellipsis = true}, {WidthOf("Hi אב…") + 1, 10}, "Hi בא…"},
     };
     for (const auto& [text, style, room, lines] : cases) {
         TextBlock block;
@@ -55,6 +72,151 @@ TEST(TextBlock, ShrinksNoFurtherThanItMustOrMay) {
         TextBlock block;
         block.Set("83886080", {.minSize = 12}, {WidthOf("83886080") * share, 40});
         EXPECT_EQ(block.fontSize(), size);
+    }
+    // One size larger would not fit.
+    constexpr std::string_view mixed = "王小明 Player محمد";
+    for (const float share : {0.9f, 0.7f}) {
+        const Vec2 room(WidthOf(mixed) * share, 40);
+        TextBlock block, larger;
+        block.Set(mixed, {.minSize = 12}, room);
+        larger.Set(mixed, {.size = block.fontSize() + 1}, room);
+        EXPECT_LE(block.size().x, room.x) << share;
+        EXPECT_GT(larger.size().x, room.x) << share;
+    }
+}
+
+// Each text as the clusters that it is set in.
+TEST(TextBlock, CutsLinesAndShortensOnlyBetweenClusters) {
+    const std::vector<std::vector<std::string>> texts = {
+        {"न", "म", "स्ते", " ", "दु", "नि", "या"},
+        {"ส", "วั", "ส", "ดี", "ค", "รั", "บ"},
+        {"Z\u0337\u0322\u0349", "a\u0338\u031f\u035d", "l\u0335\u0328\u031b", "g\u0336\u0331\u0308"},
+        {"👍🏽", "👨‍👩‍👧", "🇯🇵", "❤️", "a"},
+    };
+    for (const std::vector<std::string>& clusters : texts) {
+        std::string text;
+        std::vector<std::size_t> ends{0};
+        for (const std::string& cluster : clusters) ends.push_back((text += cluster).size());
+        for (const TextStyle& style : {TextStyle{.wrap = true}, TextStyle{.ellipsis = true}}) {
+            for (float width = 1; width < WidthOf(text) + 3; width += 2) {
+                TextBlock block;
+                block.Set(text, style, {width, style.wrap ? infinity : 10});
+                const auto betweenClusters = [&, at = std::size_t{0}](std::string line) mutable {
+                    if (line.ends_with("…")) line.resize(line.size() - std::string_view("…").size());
+                    at = text.find(line, at) + line.size();
+                    return std::ranges::find(ends, at) != ends.end();
+                };
+                if (!std::ranges::all_of(Split(Lines(block), '|'), betweenClusters)) {
+                    ADD_FAILURE() << text << " in " << width << ": " << Lines(block);
+                    break;
+                }
+            }
+        }
+    }
+}
+
+// Every letter of محمد joins its neighbours, so none keeps the form that it has alone.
+TEST(TextBlock, JoinsArabicLettersAndStacksMarks) {
+    std::vector<std::uint32_t> alone;
+    for (const char* letter : {"م", "ح", "د"}) alone.push_back(Unbounded(letter).glyphs()[0].index);
+    const TextBlock word = Unbounded("محمد");
+    ASSERT_EQ(word.glyphs().size(), 4);
+    for (const Glyph& glyph : word.glyphs()) EXPECT_THAT(alone, testing::Not(testing::Contains(glyph.index)));
+
+    std::set<float> heights;
+    const TextBlock stacked = Unbounded("e\u0301\u0301\u0301");
+    for (const Glyph& glyph : stacked.glyphs()) heights.insert(glyph.pen.y);
+    EXPECT_GT(heights.size(), 1);
+}
+
+// Glyph 0 is a face's box for a character that it lacks.
+TEST(TextBlock, DrawsEveryScriptFromAFontThatHasIt) {
+    for (const char* name :
+         {"สมชาย ใจดี", "नमस्ते", "王小明", "やまだ タロウ", "김민준", "محمد", "שלום", "👍🎉❤️", "José"}) {
+        const TextBlock block = Unbounded(name);
+        for (const Glyph& glyph : block.glyphs()) EXPECT_NE(glyph.index, 0) << name;
+    }
+}
+
+// Play's kerning and ligatures were never applied, and a game text reads as it always has. A letter typed with its
+// accent apart is still Play's accented letter.
+TEST(TextBlock, SetsEnglishAsItAlwaysWas) {
+    EXPECT_FLOAT_EQ(WidthOf("AVATAR"), 3 * WidthOf("A") + WidthOf("V") + WidthOf("T") + WidthOf("R"));
+    EXPECT_EQ(Unbounded("fit").glyphs().size(), 3);
+    const TextBlock decomposed = Unbounded("Jose\u0301"), composed = Unbounded("Jos\u00e9");
+    ASSERT_EQ(decomposed.glyphs().size(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(decomposed.glyphs()[i].index, composed.glyphs()[i].index) << i;
+}
+
+TEST(TextBlock, MovesTheCaretByPlaceOnScreenAndDeletesWholeClusters) {
+    // The first letter of a right-to-left text stands on the right.
+    const TextBlock hebrew = Unbounded("שלום");
+    EXPECT_FLOAT_EQ(hebrew.CaretX(0), hebrew.size().x);
+    EXPECT_FLOAT_EQ(hebrew.CaretX(4), 0);
+
+    // Rightward the caret passes every place once, across the Hebrew from its end; leftward the same way back.
+    const TextBlock mixed = Unbounded("abc אבג");
+    std::vector<int> rightward{0}, leftward{4};
+    for (int i = 0; i < 8; ++i) {
+        rightward.push_back(mixed.CaretBeside(rightward.back(), 1));
+        leftward.push_back(mixed.CaretBeside(leftward.back(), -1));
+    }
+    EXPECT_THAT(rightward, testing::ElementsAre(0, 1, 2, 3, 7, 6, 5, 4, 4));
+    EXPECT_THAT(leftward, testing::ElementsAre(4, 5, 6, 7, 3, 2, 1, 0, 0));
+    const float right = mixed.size().x;
+    EXPECT_EQ(mixed.CaretNear(right - 1), 4);
+    EXPECT_EQ(mixed.CaretNear(right + 50), 4);
+    EXPECT_EQ(mixed.CaretNear(-50), 0);
+    EXPECT_EQ(mixed.Spans(2, 5).size(), 2);
+    EXPECT_EQ(mixed.Spans(4, 7).size(), 1);
+
+    // A letter with its mark and a family of emoji joined by ZWJ go as one.
+    const TextBlock clusters = Unbounded("e\u0301👨‍👩‍👧x");
+    const std::tuple<int, int, int> boundaries[] = {{0, 0, 2}, {2, 0, 7}, {7, 2, 8}, {8, 7, 8}, {1, 0, 2}};
+    for (const auto& [at, before, after] : boundaries) {
+        EXPECT_EQ(clusters.ClusterBefore(at), before) << at;
+        EXPECT_EQ(clusters.ClusterAfter(at), after) << at;
+    }
+}
+
+// Text from players may be anything; it is set in whole, and the caret stays within it.
+TEST(TextBlock, SetsAnyTextWithEveryCharacterInOneCluster) {
+    std::string zalgo = "Z";
+    for (int i = 0; i < 2000; ++i) zalgo += i % 2 ? "\u0337" : "\u0489";
+    std::string word;
+    for (int i = 0; i < 500; ++i) word += "ab\u0915\u094d\u0937\u0645\u05d0🇯";
+    const std::string texts[] = {
+        "\u202e\u2066abc\u202d\u05d0\u2069\u202c\u202c\u2069",
+        "\u0301\u0301x",
+        "\u200d🇯\u200d",
+        "a\r\n\rb\n\n",
+        std::string("\xef\xbb\xbf"
+                    "a\0b\xef\xbf\xbf",
+                    9),
+        "\u0640\u064e\u064f\u0650\u0644\u0627",
+        zalgo,
+        word,
+    };
+    for (const std::string& text : texts) {
+        for (const TextStyle& style : {TextStyle{.wrap = true}, TextStyle{.minSize = 8, .ellipsis = true}}) {
+            TextBlock block;
+            block.Set(text, style, {120, 60});
+            const int length = static_cast<int>(block.characters().size());
+            int covered = 0;
+            for (const TextBlock::Cluster& cluster : block.clusters()) covered += cluster.end - cluster.begin;
+            EXPECT_LE(covered, length) << text.substr(0, 40);
+            for (int at = 0; at <= length; at += 1 + length / 50) {
+                EXPECT_THAT(block.CaretBeside(at, 1), testing::AllOf(testing::Ge(0), testing::Le(length)));
+                EXPECT_LE(block.ClusterBefore(at), block.ClusterAfter(at));
+                EXPECT_TRUE(std::isfinite(block.CaretX(at)));
+            }
+        }
+        TextBlock whole;
+        whole.Set(text, {.wrap = true}, {120, infinity});
+        int covered = 0;
+        for (const TextBlock::Cluster& cluster : whole.clusters()) covered += cluster.end - cluster.begin;
+        // Only the blank or line feed where a line breaks is left out.
+        EXPECT_GE(covered, static_cast<int>(whole.characters().size()) - whole.lineCount()) << text.substr(0, 40);
     }
 }
 

@@ -1,0 +1,235 @@
+#include "engine/widgets/text/ShapedText.h"
+
+#include <charconv>
+#include <memory>
+
+#include <unicode/ubidi.h>
+#include <unicode/ubrk.h>
+#include <unicode/uscript.h>
+
+#include "engine/widgets/text/Utf8.h"
+
+namespace Engine {
+namespace {
+
+template <auto release>
+struct Releaser {
+    template <class T>
+    void operator()(T* resource) const {
+        release(resource);
+    }
+};
+
+bool Take(std::string_view& text, std::string_view prefix) {
+    if (!text.starts_with(prefix)) return false;
+    text.remove_prefix(prefix.size());
+    return true;
+}
+
+std::optional<Color> TakeColorTag(std::string_view& text) {
+    constexpr std::size_t digits = 6;
+    std::string_view rest = text;
+    if (!Take(rest, "<color=#") || rest.size() <= digits || rest[digits] != '>') return {};
+    unsigned rgb = 0;
+    if (std::from_chars(rest.data(), rest.data() + digits, rgb, 16).ptr != rest.data() + digits) return {};
+    text = rest.substr(digits + 1);
+    const auto channel = [rgb](int shift) { return static_cast<float>(rgb >> shift & 255) / 255; };
+    return Color{channel(16), channel(8), channel(0)};
+}
+
+/// The text in UTF-16, which ICU reads, and where each character starts in it.
+struct Utf16 {
+    std::u16string units;
+    std::vector<int> unitOf;       ///< by character, and one past the last
+    std::vector<int> characterOf;  ///< by unit, and one past the last
+
+    explicit Utf16(std::u32string_view characters) {
+        units.reserve(characters.size());
+        unitOf.reserve(characters.size() + 1);
+        characterOf.reserve(characters.size() + 1);
+        for (const char32_t code : characters) {
+            unitOf.push_back(static_cast<int>(units.size()));
+            if (code > 0xffff) {
+                units += static_cast<char16_t>(0xd7c0 + (code >> 10));
+                units += static_cast<char16_t>(0xdc00 | (code & 0x3ff));
+            } else {
+                units += static_cast<char16_t>(code);
+            }
+            characterOf.resize(units.size(), static_cast<int>(unitOf.size() - 1));
+        }
+        unitOf.push_back(static_cast<int>(units.size()));
+        characterOf.push_back(static_cast<int>(characters.size()));
+    }
+
+    int size() const { return static_cast<int>(units.size()); }
+};
+
+/// Where each cluster of characters that reads as one, such as a letter with its marks, starts; and the end.
+std::vector<int> Graphemes(const Utf16& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    thread_local const std::unique_ptr<UBreakIterator, Releaser<ubrk_close>> iterator(
+        ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status));
+    std::vector<int> starts;
+    starts.reserve(text.unitOf.size());
+    // Below the combining marks, every character reads alone.
+    const bool alone = std::ranges::all_of(text.units, [](char16_t unit) { return unit < 0x300; });
+    if (iterator && !alone) ubrk_setText(iterator.get(), text.units.data(), text.size(), &status);
+    if (!iterator || alone || U_FAILURE(status)) {
+        for (int i = 0; i <= std::ssize(text.unitOf) - 1; ++i) starts.push_back(i);
+        return starts;
+    }
+    for (int32_t at = ubrk_first(iterator.get()); at != UBRK_DONE; at = ubrk_next(iterator.get()))
+        starts.push_back(text.characterOf[at]);
+    return starts;
+}
+
+/// By character. Marks, digits and punctuation take the script of the letters before them, or else after them.
+std::vector<UScriptCode> Scripts(std::u32string_view characters) {
+    std::vector<UScriptCode> scripts(characters.size(), USCRIPT_COMMON);
+    std::optional<UScriptCode> last;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        UErrorCode status = U_ZERO_ERROR;
+        const UScriptCode own = uscript_getScript(static_cast<UChar32>(characters[i]), &status);
+        if (U_SUCCESS(status) && own != USCRIPT_COMMON && own != USCRIPT_INHERITED) {
+            if (!last) std::fill(scripts.begin(), scripts.begin() + static_cast<std::ptrdiff_t>(i), own);
+            last = own;
+        }
+        if (last) scripts[i] = *last;
+    }
+    return scripts;
+}
+
+/// By character, the levels of embedding that the bidirectional algorithm gives, and those of their paragraphs.
+void ReadDirections(const Utf16& text, std::vector<std::uint8_t>& levels, std::vector<std::uint8_t>& paragraphLevels) {
+    UErrorCode status = U_ZERO_ERROR;
+    thread_local const std::unique_ptr<UBiDi, Releaser<ubidi_close>> bidi(ubidi_open());
+    ubidi_setPara(bidi.get(), text.units.data(), text.size(), UBIDI_DEFAULT_LTR, nullptr, &status);
+    const UBiDiLevel* own = ubidi_getLevels(bidi.get(), &status);
+    for (std::size_t i = 0; U_SUCCESS(status) && i < levels.size(); ++i) levels[i] = own[text.unitOf[i]];
+    for (int i = 0, count = ubidi_countParagraphs(bidi.get()); U_SUCCESS(status) && i < count; ++i) {
+        int32_t start = 0, limit = 0;
+        UBiDiLevel level = 0;
+        ubidi_getParagraphByIndex(bidi.get(), i, &start, &limit, &level, &status);
+        for (int at = text.characterOf[start]; U_SUCCESS(status) && at < text.characterOf[limit]; ++at)
+            paragraphLevels[at] = level;
+    }
+}
+
+}  // namespace
+
+ShapedText::ShapedText(std::string_view text, bool bold, bool markup) : text_(text), bold_(bold), markup_(markup) {
+    Parse(text);
+    Shape();
+}
+
+bool ShapedText::Is(std::string_view text, bool bold, bool markup) const {
+    return text == text_ && bold == bold_ && markup == markup_;
+}
+
+void ShapedText::Parse(std::string_view text) {
+    characters_.reserve(text.size());
+    looks_.reserve(text.size());
+    Look look{bold_, {}};
+    while (!text.empty()) {
+        if (markup_ && TakeTag(text, look)) continue;
+        char32_t code = Utf8::Pop(text);
+        if (code == '\r') continue;
+        if (code < ' ' && code != '\n') code = ' ';
+        characters_ += code;
+        looks_.push_back(look);
+    }
+}
+
+// Anything that is no known tag stays text.
+bool ShapedText::TakeTag(std::string_view& text, Look& look) const {
+    if (Take(text, "<b>"))
+        look.bold = true;
+    else if (Take(text, "</b>"))
+        look.bold = bold_;
+    else if (Take(text, "</color>"))
+        look.color.reset();
+    else if (const auto color = TakeColorTag(text))
+        look.color = color;
+    else
+        return false;
+    return true;
+}
+
+void ShapedText::Shape() {
+    if (characters_.empty()) return;
+    const Utf16 text(characters_);
+
+    // A paragraph reads in the direction of its first letter that has one. Below Hebrew, all read left to right.
+    levels_.assign(characters_.size(), 0);
+    paragraphLevels_.assign(characters_.size(), 0);
+    if (std::ranges::any_of(text.units, [](char16_t unit) { return unit >= 0x590; }))
+        ReadDirections(text, levels_, paragraphLevels_);
+
+    const std::vector<int> graphemes = Graphemes(text);
+    const std::vector<UScriptCode> scripts = Scripts(characters_);
+    std::vector<int> faces;
+    faces.reserve(graphemes.size());
+    clusters_.reserve(graphemes.size());
+    for (std::size_t g = 0; g + 1 < graphemes.size(); ++g) {
+        const int begin = graphemes[g];
+        const std::u32string_view cluster(characters_.data() + begin, graphemes[g + 1] - begin);
+        faces.push_back(Font::Get(looks_[begin].bold).FaceFor(cluster));
+    }
+    const auto together = [&](std::size_t a, std::size_t b) {
+        const int x = graphemes[a], y = graphemes[b];
+        return faces[a] == faces[b] && levels_[x] == levels_[y] && scripts[x] == scripts[y] &&
+               looks_[x].bold == looks_[y].bold && characters_[x] != '\n' && characters_[y] != '\n';
+    };
+    for (std::size_t from = 0, to = 1; from < faces.size(); from = to++) {
+        while (to < faces.size() && together(from, to)) ++to;
+        ShapeRun(graphemes, from, to, faces[from], uscript_getShortName(scripts[graphemes[from]]));
+    }
+}
+
+// A cluster ends where both a grapheme and a cluster of shaping do: a ligature can join letters.
+void ShapedText::ShapeRun(const std::vector<int>& graphemes, std::size_t from, std::size_t to, int face,
+                          const char* script) {
+    const int begin = graphemes[from], end = graphemes[to];
+    std::vector<ShapedGlyph> shaped;
+    if (characters_[begin] != '\n')
+        Font::Shape(face, characters_, begin, end, script ? script : "Zyyy", levels_[begin] % 2 != 0, shaped);
+
+    std::vector<int> shapingStarts;
+    shapingStarts.reserve(shaped.size());
+    glyphs_.reserve(glyphs_.size() + shaped.size());
+    for (const ShapedGlyph& glyph : shaped) shapingStarts.push_back(glyph.character);
+    std::ranges::sort(shapingStarts);
+    const std::size_t first = clusters_.size();
+    std::vector<int> begins;
+    begins.reserve(to - from);
+    for (std::size_t g = from; g < to; ++g) {
+        if (g == from || std::ranges::binary_search(shapingStarts, graphemes[g])) {
+            const int at = graphemes[g];
+            clusters_.push_back(
+                {at, at, 0, 0, face, 0, levels_[at], paragraphLevels_[at], looks_[at].bold, looks_[at].color});
+            begins.push_back(at);
+        }
+        clusters_.back().end = graphemes[g + 1];
+    }
+
+    // Each cluster's glyphs stay in the order that shaping gave them, which is their order on screen.
+    std::vector<std::pair<std::size_t, const ShapedGlyph*>> placed;
+    placed.reserve(shaped.size());
+    for (const ShapedGlyph& glyph : shaped) {
+        const auto after = std::ranges::upper_bound(begins, glyph.character);
+        placed.emplace_back(first + std::max<std::ptrdiff_t>(after - begins.begin() - 1, 0), &glyph);
+    }
+    std::ranges::stable_sort(placed, {}, &std::pair<std::size_t, const ShapedGlyph*>::first);
+    auto next = placed.begin();
+    for (std::size_t k = first; k < clusters_.size(); ++k) {
+        Cluster& cluster = clusters_[k];
+        cluster.firstGlyph = static_cast<int>(glyphs_.size());
+        for (; next != placed.end() && next->first == k; ++next) {
+            cluster.width += next->second->advance;
+            glyphs_.push_back(*next->second);
+        }
+        cluster.endGlyph = static_cast<int>(glyphs_.size());
+    }
+}
+
+}  // namespace Engine
