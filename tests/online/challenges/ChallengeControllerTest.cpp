@@ -171,7 +171,11 @@ TEST_F(ChallengeScreen, TheHelpFitsTheStateAndOpensByItselfOnce) {
     EXPECT_TRUE(IsShown("Canvas_Tutorial_InvitationRecieved"));
     Show(Played(Status::RUNNING, {}));
     Tap("HelpButton");
-    for (int page = 0; page < 2; ++page) Tap("Canvas_Tutorial_Active/ButtonContinue");
+    Tap("Canvas_Tutorial_Active/ButtonContinue");
+    // The rule that the backend decides by, down to its last tie-break.
+    EXPECT_THAT(TextOf("Canvas_Tutorial_Active/Sentence"),
+                testing::HasSubstr("If that is equal too, even when neither of you has played, the inviter wins."));
+    Tap("Canvas_Tutorial_Active/ButtonContinue");
     EXPECT_FALSE(IsShown("Canvas_Tutorial_Active"));
 }
 
