@@ -74,6 +74,8 @@ def main():
     flags = [word for other in others for word in other.split("=")]
     levels = options.levels or [level for level in campaign() if (PROJECT / f"content/levels/{level}.yaml").exists()]
     measured = [difficulty for difficulty in options.slack.split(",") if difficulty]
+    # ./check builds in a folder of its own, so the players' one may be behind.
+    subprocess.run(["bash", "-c", "source tools/prepare.sh && build release kestrix-playtest"], cwd=PROJECT, check=True)
     ways = [["--difficulty", difficulty] for difficulty in DIFFICULTIES] + [["--idle"], ["--most-towers", "2"]]
 
     header = ["level", "waves", "minutes", *DIFFICULTIES, "idle", "two",

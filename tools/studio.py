@@ -1,5 +1,6 @@
-"""What the scripts that photograph and film the game share. They need kestrix-render built, ffmpeg and PyYAML."""
+"""What the scripts that photograph and film the game share. They need ffmpeg and PyYAML."""
 
+import functools
 import json
 import math
 import pathlib
@@ -10,7 +11,17 @@ import yaml
 
 PROJECT = pathlib.Path(__file__).resolve().parent.parent
 CONTENT = PROJECT / "content"
-RENDERER = PROJECT / "build/release/bin/kestrix-render"
+
+
+def built(program):
+    """Builds the program in the players' folder first, since ./check builds in a folder of its own."""
+    subprocess.run(["bash", "-c", f"source tools/prepare.sh && build release {program}"], cwd=PROJECT, check=True)
+    return PROJECT / "build/release/bin" / program
+
+
+@functools.cache
+def renderer():
+    return built("kestrix-render")
 
 
 def read(path):
@@ -23,7 +34,7 @@ def render(scene, output, *options):
         file = pathlib.Path(folder, "levels" if isinstance(scene, dict) else "scenes", "Studio.yaml")
         file.parent.mkdir()
         file.write_text(json.dumps(scene))
-        subprocess.run([RENDERER, file, output, "--fine", *map(str, options)], check=True)
+        subprocess.run([renderer(), file, output, "--fine", *map(str, options)], check=True)
 
 
 def ffmpeg(*arguments):

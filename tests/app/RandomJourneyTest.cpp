@@ -88,7 +88,7 @@ protected:
             else if (roll == 2)
                 Type(AnyOf(std::array{"Bob", "ZRV", "\u00e9\u65e5 %{}&\"", " "}, dice));
             else if (roll == 3)
-                PressKey(static_cast<Key>(dice.Range(0, static_cast<int>(Key::End) + 1)));
+                PressKey(static_cast<Key>(dice.Range(0, static_cast<int>(Key::Paste) + 1)));
             else if (roll == 4)
                 UseTouch(true);
             else if (roll <= 10)
