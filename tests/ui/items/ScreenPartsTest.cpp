@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "engine/core/Text.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Slider.h"
 #include "support/ProjectFolder.h"
 #include "ui/PlayedLevel.h"
 
@@ -63,6 +65,31 @@ TEST(ScreenParts, ALevelThatLacksAPartOfItsDisplaySaysSoAndGoesOn) {
     game.Tap("ButtonMenu");
     EXPECT_TRUE(game.IsShown("PauseScreen"));
     EXPECT_EQ(game.Problems().size(), 1u);
+}
+
+TEST(ScreenParts, WhatAPartLacksIsLentByAStandInThatIsReportedOnce) {
+    TestGame game;
+    game.OpenObjects("- {name: Row, children: [{name: Title, Label: {text: Hello}}]}");
+    SceneObject& row = ScreenParts::Part("Row");
+    EXPECT_EQ(&ScreenParts::ComponentBelow<Label>(row), row.FindChild("Title")->GetComponent<Label>());
+    EXPECT_EQ(&ScreenParts::ChildOf(row, 0), row.FindChild("Title"));
+    EXPECT_THAT(game.Problems(), testing::IsEmpty());
+
+    Slider& lent = ScreenParts::ComponentOf<Slider>(row);
+    lent.SetValue(0.5f);
+    EXPECT_EQ(&ScreenParts::ComponentOf<Slider>(row), &lent);
+    EXPECT_EQ(row.GetComponent<Slider>(), nullptr);
+    EXPECT_FALSE(lent.object().activeInHierarchy());
+    SceneObject& third = ScreenParts::ChildOf(row, 2);
+    EXPECT_FALSE(third.activeInHierarchy());
+    EXPECT_EQ(&ScreenParts::ChildOf(row, 2), &third);
+    ScreenParts::ComponentOf<Label>(ScreenParts::ChildOf(third, 0)).SetText("quietly");
+    ScreenParts::ComponentBelow<Label>(ScreenParts::Part("Gone")).SetText("quietly too");
+    game.RunFrames(2);
+    const auto said = [](const std::string& missing) {
+        return fmt::format("The scene {} lacks {}, and goes on without it", Scene::Name(), missing);
+    };
+    EXPECT_THAT(game.Problems(), ElementsAre(said("a component on Row"), said("child 3 of Row"), said("Gone")));
 }
 
 }  // namespace
