@@ -22,7 +22,7 @@ void EnsureIdentity() {
         Saved().SetString(SavedKey::user, std::to_string(Random::Game().Range(123'456'789, 999'999'999)));
 }
 
-TextInput& NameInput() { return *ScreenParts::Part("ChangeNameUser").GetComponent<TextInput>(); }
+TextInput& NameInput() { return ScreenParts::ComponentOf<TextInput>(ScreenParts::Part("ChangeNameUser")); }
 
 void SaveName(std::string_view name) {
     std::u32string kept;
