@@ -24,7 +24,7 @@ void EnsureIdentity() {
         Saved().SetString(SavedKey::user, std::to_string(Random::Game().Range(123'456'789, 999'999'999)));
 }
 
-TextInput& NameInput() { return *ScreenParts::Part("ChangeNameUser").GetComponent<TextInput>(); }
+TextInput& NameInput() { return ScreenParts::ComponentOf<TextInput>(ScreenParts::Part("ChangeNameUser")); }
 
 void SaveName(std::string_view name) {
     const std::string valid = Utf8::Encode(Utf8::Decode(name));  // the upload's JSON takes nothing else

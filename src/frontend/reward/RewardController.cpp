@@ -34,14 +34,14 @@ void RewardController::Describe(Fields<RewardController>& fields) {
 
 void RewardController::OnCreate() {
     SceneObject& chest = Part("Chest");
-    chestButton = chest.GetComponent<Button>();
+    chestButton = &ComponentOf<Button>(chest);
     chestButton->interactable = false;
     SetClick(chest, *this, [this] { OnChestButton(); });
-    chestAnimator = chest.GetComponent<Animator>();
+    chestAnimator = &ComponentOf<Animator>(chest);
 
     clockBox = &Part("ClockBox");
-    clockBoxText = clockBox->GetComponentInChildren<Label>();
-    rewardContentAnimator = Part("RewardContent").GetComponent<Animator>();
+    clockBoxText = &ComponentBelow<Label>(*clockBox);
+    rewardContentAnimator = &ComponentOf<Animator>(Part("RewardContent"));
     rewardContentAnimator->keepStateOnDisable = true;
     ReadLastRewardDate();
     rewardPopup = &Part("RewardPopup");

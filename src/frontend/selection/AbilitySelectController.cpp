@@ -26,9 +26,9 @@ void UpdateAbilityButton(SceneObject& box) {
     const Ability* ability = AbilityOf(box);
     const int left = ability ? Saved().GetInt(ability->StockKey()) - Saved().GetInt(ability->TakenInKey()) : 0;
     SetNumber(Part(box, "PriceText"), left);
-    Part(box, "PriceText").GetComponent<Label>()->color = left > 0 ? Color::green : Color::red;
-    Part(box, "TowerImage").GetComponent<Image>()->color.a = left > 0 ? 1 : soldOutAlpha;
-    Part(box, "ButtonMain").GetComponent<Button>()->interactable = left > 0;
+    ComponentOf<Label>(Part(box, "PriceText")).color = left > 0 ? Color::green : Color::red;
+    ComponentOf<Image>(Part(box, "TowerImage")).color.a = left > 0 ? 1 : soldOutAlpha;
+    ComponentOf<Button>(Part(box, "ButtonMain")).interactable = left > 0;
 }
 
 /// Moves items from the box to the slot, and returns how many are then in it.

@@ -18,8 +18,8 @@ SceneObject& Strip() { return Part("Viewport/Content"); }
 
 void SaveChoice(int level, const std::string& scene) {
     Saved().SetString(SavedKey::nextScene, scene);
-    const SceneObject& title = Part(*Strip().GetChild(level - 1), "TextLevelName");
-    Saved().SetString(SavedKey::textLevelName, title.GetComponent<Label>()->text());
+    SceneObject& title = Part(ChildOf(Strip(), level - 1), "TextLevelName");
+    Saved().SetString(SavedKey::textLevelName, ComponentOf<Label>(title).text());
 }
 
 }  // namespace
@@ -61,7 +61,7 @@ void LevelSelectController::Unlock(SceneObject& entry, int level, int highest) {
     SceneObject* banner = GameObjectTools::FindInChildren("NewBanner", &entry);
     if (banner && level <= highest) banner->SetActive(false);
     SetClick(entry, *this, [=, this] { highest > 0 ? LoadLevel(level) : LoadTutorialLevel(level); });
-    entry.GetComponent<Button>()->interactable = true;
+    ComponentOf<Button>(entry).interactable = true;
     Part(entry, "LockedOverlay").SetActive(false);
     ShowStars(entry, level);
 }
@@ -80,8 +80,8 @@ void LevelSelectController::ShowStars(SceneObject& entry, int level) const {
 }
 
 void LevelSelectController::ScrollToNewest(int highest) const {
-    const auto& layout = *Strip().GetComponent<HorizontalLayout>();
-    const float pitch = Rect::Ensure(*Strip().GetChild(0)).size().x + layout.spacing;
+    const auto& layout = ComponentOf<HorizontalLayout>(Strip());
+    const float pitch = Rect::Ensure(ChildOf(Strip(), 0)).size().x + layout.spacing;
     const float x =
         (scrollRect->viewport->size().x - layout.padding.x - pitch) * 0.5f - pitch * static_cast<float>(highest);
     if (x < 0) scrollRect->SetHorizontalPosition(std::min(1.f, -x / std::abs(Rect::Ensure(Strip()).sizeDelta().x)));

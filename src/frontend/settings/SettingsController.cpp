@@ -37,7 +37,7 @@ void SettingsController::OnCreate() {
     buttonConfirm.InitOnRelease([this] { OnButtonConfirm(); });
     PlayerProfile::NameInput().onSubmit.Subscribe(this, &SettingsController::OnButtonConfirm);
 
-    Slider& slider = *Part("Slider_Volume").GetComponent<Slider>();
+    Slider& slider = ComponentOf<Slider>(Part("Slider_Volume"));
     slider.onValueChanged.Subscribe(this, &SettingsController::OnVolumeChanged);
     slider.SetValue(PlayerProfile::Volume());
     SetClick(Part("ButtonCopyClipboard"), *this, [this] { CopyToClipboard(); });

@@ -20,7 +20,7 @@ constexpr float dimAlpha = 0.3f;
 }  // namespace
 
 void Pager::Arrange(const SceneObject& icon, Component& owner, const std::function<void()>& onJump) {
-    scrollRectVertical->content->SetAnchor({Vec2(0, 1 - PageCount()), Vec2(1)});
+    if (Rect* pages = scrollRectVertical->content) pages->SetAnchor({Vec2(0, 1 - PageCount()), Vec2(1)});
     ScreenParts::DiscardChildren(*stickyMenu);
     for (int index = 0; index < PageCount(); ++index) {
         ScreenParts::SetClick(Instantiate(icon, stickyMenu), owner, [this, index, onJump] {
@@ -53,13 +53,17 @@ void Pager::PageDown() {
 
 bool Pager::IsOnLastPage() const { return PageCount() < 2 || Position() <= lastPageReach; }
 
-int Pager::PageCount() const { return scrollRectVertical->content->object().childCount(); }
+// A scroll view that was lent in place of a missing one has no pages.
+int Pager::PageCount() const {
+    const Rect* pages = scrollRectVertical->content;
+    return pages ? pages->object().childCount() : 0;
+}
 
 float Pager::Position() const { return scrollRectVertical->verticalPosition(); }
 
 // A scroll view keeps its offset, which is another page once the pages have another height.
 void Pager::KeepPageThroughResize() {
-    const float height = Rect::Of(scrollRectVertical->object())->size().y;
+    const float height = Rect::Ensure(scrollRectVertical->object()).size().y;
     const float before = std::exchange(lastHeight_, height);
     if (before > 0 && before != height) scrollRectVertical->SetVerticalPosition(lastPosition_);
 }

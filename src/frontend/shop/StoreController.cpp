@@ -114,7 +114,7 @@ void StoreController::BindSupportItem(SceneObject& box) {
 }
 
 void StoreController::BindNavigation() {
-    pager_.scrollRectVertical = Part("MainScrollView").GetComponent<CustomScrollRect>();
+    pager_.scrollRectVertical = &ComponentOf<CustomScrollRect>(Part("MainScrollView"));
     pager_.stickyMenu = &Part("StickyMenu");
     buttonNext = &Part("ButtonNext");
     buttonMore = &Part("ButtonMore");

@@ -14,7 +14,12 @@ using namespace ScreenParts;
 
 SceneObject& ScreenObject() { return Part("ChallengeController"); }
 
-SceneObject& NamePopup() { return *ScreenObject().GetComponent<ChallengeController>()->PopUpPlayerName; }
+/// Where the choice goes. Without a controller, a lent one has no popup, and the choice stays where nothing reads it.
+SceneObject& NamePopup() {
+    SceneObject& screen = ScreenObject();
+    const Ref<SceneObject>& popup = ComponentOf<ChallengeController>(screen).PopUpPlayerName;
+    return popup ? *popup : screen;
+}
 
 void ShowConfirmButton(bool shown) { Part("PopUp_Name/Container/ButtonOK").SetActive(shown); }
 
@@ -47,8 +52,11 @@ void Autocomplete::OnInputValueChanged(const std::string& newText) {
     DropChoice();
     cancelBtn->SetActive(!newText.empty());
     if (newText.empty()) return;
-    ScreenObject().GetComponent<ZorvaneServer>()->StartRoutine(
-        ZorvaneServer::GetChallengeSearchPlayerJson(newText, [this](const std::string& reply) { ShowReply(reply); }));
+    // The client comes with the screen's controller, whose absence has been reported: a lent one would run nothing.
+    if (auto* server = ScreenObject().GetComponent<ZorvaneServer>()) {
+        server->StartRoutine(ZorvaneServer::GetChallengeSearchPlayerJson(
+            newText, [this](const std::string& reply) { ShowReply(reply); }));
+    }
 }
 
 void Autocomplete::ShowReply(const std::string& reply) {

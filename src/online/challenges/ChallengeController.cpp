@@ -154,7 +154,7 @@ void ChallengeController::SetUpStake() {
     const auto showAmount = [this](float at) {
         SetNumber(Part("SliderDiamondAmount"), Stake::AmountAt(at, maxSliderValue));
     };
-    diamondSlider = Part("SliderContent").GetComponentInChildren<Slider>();
+    diamondSlider = &ComponentBelow<Slider>(Part("SliderContent"));
     diamondSlider->onValueChanged.Subscribe(this, showAmount);
     if (challenge().diamond != notChosen) {
         diamondSlider->SetValue(Stake::PositionOf(challenge().diamond, maxSliderValue));

@@ -22,8 +22,8 @@ constexpr int flashToggles = 8;
 constexpr float flashSeconds = 0.2f;
 
 void Dim(SceneObject& group) {
-    group.GetComponent<Image>()->color = Color::black.WithAlpha(0.5f);
-    Part(group, "Text").GetComponent<Label>()->color = {0.5f, 0.5f, 0.5f};
+    ComponentOf<Image>(group).color = Color::black.WithAlpha(0.5f);
+    ComponentOf<Label>(Part(group, "Text")).color = {0.5f, 0.5f, 0.5f};
 }
 
 }  // namespace
@@ -47,7 +47,7 @@ void ChallengeLevelSelectController::OnStart() {
 
 void ChallengeLevelSelectController::Unlock(SceneObject& entry, int level) {
     SetClick(entry, *this, [this, level] { SelectLevel(level); });
-    entry.GetComponent<Button>()->interactable = true;
+    ComponentOf<Button>(entry).interactable = true;
     Part(entry, "LockedOverlay").SetActive(false);
     for (int difficulty = 0; const char* name : groupNames) ShowDifficulty(Part(entry, name), level, difficulty++);
     if (GameUtility::GetBestStars(level, legend) == GameUtility::maxStars) Part(entry, "InsaneMode").SetActive(true);
@@ -58,7 +58,7 @@ void ChallengeLevelSelectController::ShowDifficulty(SceneObject& group, int leve
     if (stars == 0) return Dim(group);
     const std::array sprites{starBronze, starSilver, starGold, starInsane};
     for (int star = 0; star < stars; ++star) {
-        SetSprite(*Part(group, "StarBox").GetChild(star), sprites[difficulty]);
+        SetSprite(ChildOf(Part(group, "StarBox"), star), sprites[difficulty]);
     }
     group.AddComponent<Button>();
     SetClick(group, *this, [this, level, difficulty] { SelectLevel(level, difficulty); });
@@ -78,8 +78,8 @@ void ChallengeLevelSelectController::SelectLevel(int index, int difficulty) {
 Routine ChallengeLevelSelectController::FlashDifficultyButtons(int index) {
     const SceneObject& stars = Part(fmt::format("LevelSelect_{}/Stars", index));
     for (int toggle = 0; toggle < flashToggles; ++toggle) {
-        for (const SceneObject* child : stars.children()) {
-            Color& color = child->GetComponent<Image>()->color;
+        for (SceneObject* child : stars.children()) {
+            Color& color = ComponentOf<Image>(*child).color;
             if (color.a == 0 || color.a == 1) color = Color::white.WithAlpha(1 - color.a);
         }
         co_await WaitForSeconds(flashSeconds);

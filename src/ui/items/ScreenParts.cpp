@@ -18,41 +18,63 @@ namespace {
 /// so that nothing done to them is ever shown or called.
 Ref<SceneObject> standInHolder;
 
+std::function<void(std::string_view)> lookupListener;
+
 bool IsStandIn(const SceneObject& object) { return standInHolder && object.parent() == standInHolder.get(); }
 
 /// A scene that lacks a part goes on without it: the part's stand-in takes what is done to it. Each is reported once,
-/// and the parts below it not at all.
-SceneObject& StandIn(std::string name, bool reported) {
+/// and those below a stand-in not at all. `missing` says what the scene lacks, where that is not the name.
+SceneObject& StandIn(std::string name, bool quiet, std::string_view missing = "") {
     if (!standInHolder) {
         standInHolder = &CreateObject("Missing parts");
         standInHolder->SetActive(false);
     }
     for (SceneObject* known : standInHolder->children())
         if (known->name == name) return *known;
-    if (!reported) Log::Error(fmt::format("The scene {} lacks {}, and goes on without it", Scene::Name(), name));
+    if (!quiet) {
+        Log::Error(fmt::format("The scene {} lacks {}, and goes on without it", Scene::Name(),
+                               missing.empty() ? std::string_view(name) : missing));
+    }
     return CreateObject(std::move(name), standInHolder.get());
 }
 
-/// Null, and reported, when the part lacks it; a stand-in lacks everything quietly.
+/// Null where the part lacks it, which is reported once; for a component that would not be inert if lent.
 template <class T>
-T* Carried(T* component, const SceneObject& part) {
-    if (!component && !IsStandIn(part))
-        Log::Error(
-            fmt::format("The scene {} lacks a component on {}, and goes on without it", Scene::Name(), part.name));
+T* Carried(SceneObject& part) {
+    T* component = part.GetComponent<T>();
+    if (!component) Lender(part);
     return component;
+}
+
+void Heard(std::string_view lookup) {
+    if (lookupListener) lookupListener(lookup);
 }
 
 }  // namespace
 
 SceneObject& Part(std::string_view path) {
+    Heard(path);
     SceneObject* part = GameObjectTools::Find(path);
     return part ? *part : StandIn(std::string(path), false);
 }
 
 SceneObject& Part(SceneObject& parent, std::string_view name) {
+    Heard(name);
     SceneObject* part = GameObjectTools::FindInChildren(name, &parent);
     return part ? *part : StandIn(fmt::format("{}/{}", parent.name, name), IsStandIn(parent));
 }
+
+SceneObject& ChildOf(SceneObject& parent, int index) {
+    SceneObject* child = parent.GetChild(index);
+    return child ? *child : StandIn(fmt::format("child {} of {}", index + 1, parent.name), IsStandIn(parent));
+}
+
+SceneObject& Lender(SceneObject& part) {
+    if (IsStandIn(part)) return part;
+    return StandIn("components of " + part.name, false, "a component on " + part.name);
+}
+
+void WatchLookups(std::function<void(std::string_view)> listener) { lookupListener = std::move(listener); }
 
 void Discard(SceneObject& object) {
     object.SetActive(false);
@@ -64,27 +86,18 @@ void DiscardChildren(SceneObject& parent) {
     for (SceneObject* child : parent.ChildrenSnapshot()) Discard(*child);
 }
 
-const std::string& TextOf(SceneObject& object) {
-    static const std::string none;
-    const Label* label = Carried(object.GetComponentInChildren<Label>(), object);
-    return label ? label->text() : none;
-}
+const std::string& TextOf(SceneObject& object) { return ComponentBelow<Label>(object).text(); }
 
-void SetText(SceneObject& object, std::string text) {
-    if (Label* label = Carried(object.GetComponentInChildren<Label>(), object)) label->SetText(std::move(text));
-}
+void SetText(SceneObject& object, std::string text) { ComponentBelow<Label>(object).SetText(std::move(text)); }
 
 void SetNumber(SceneObject& object, int number) { SetText(object, std::to_string(number)); }
 
-void SetSprite(SceneObject& object, Asset<Sprite> sprite) {
-    if (Image* image = Carried(object.GetComponent<Image>(), object)) image->sprite = std::move(sprite);
-}
+void SetSprite(SceneObject& object, Asset<Sprite> sprite) { ComponentOf<Image>(object).sprite = std::move(sprite); }
 
 void SetClick(SceneObject& object, Component& owner, std::function<void()> action) {
-    Button* button = Carried(object.GetComponent<Button>(), object);
-    if (!button) return;
-    button->onClick.Unsubscribe(&owner);
-    button->onClick.Subscribe(&owner, std::move(action));
+    Event<>& onClick = ComponentOf<Button>(object).onClick;
+    onClick.Unsubscribe(&owner);
+    onClick.Subscribe(&owner, std::move(action));
 }
 
 void HideOnClick(SceneObject& popup, std::string_view button, Component& owner) {
@@ -100,7 +113,7 @@ void ShowHelp(std::string_view canvas) {
     SceneObject& help = Part(canvas);
     help.SetActive(true);
     SceneObject& controller = Part(help, "TextController");
-    if (ChangeText* text = Carried(controller.GetComponent<ChangeText>(), controller)) text->StartTyping(&help);
+    if (ChangeText* text = Carried<ChangeText>(controller)) text->StartTyping(&help);
 }
 
 void BindHelp(Component& owner) {

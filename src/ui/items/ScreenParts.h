@@ -16,6 +16,31 @@ namespace Garvek::ScreenParts {
 SceneObject& Part(std::string_view path);
 /// By name, anywhere below `parent`.
 SceneObject& Part(SceneObject& parent, std::string_view name);
+/// The child at that place.
+SceneObject& ChildOf(SceneObject& parent, int index);
+
+/// Where a part lacks a component, the inactive object that lends a bare one in its place: reported once, and quietly
+/// for a missing part, which was reported already.
+SceneObject& Lender(SceneObject& part);
+
+/// The part's component of that type, or one lent in its place. A bare component on an inactive object is inert: it
+/// takes values and subscriptions, and is never shown or called back.
+template <class T>
+T& ComponentOf(SceneObject& part) {
+    T* own = part.GetComponent<T>();
+    return own ? *own : Lender(part).GetOrAddComponent<T>();
+}
+
+/// The same for the first on or below the part.
+template <class T>
+T& ComponentBelow(SceneObject& part) {
+    T* found = part.GetComponentInChildren<T>();
+    return found ? *found : Lender(part).GetOrAddComponent<T>();
+}
+
+/// Hears each name or path that is looked up, found or not, so that a check of the content can go over them all. An
+/// empty function stops it.
+void WatchLookups(std::function<void(std::string_view)> listener);
 
 /// Takes the object out of its parent at once, where `Destroy` would leave it there until the end of the frame.
 void Discard(SceneObject& object);
