@@ -81,9 +81,8 @@ void TextInput::Edit() {
     const std::u32string added = Utf8::Decode(Fitting(typed, Utf8::Encode(line)));
     line.insert(caret_, added);
     caret_ += added.size();
-    if (Input::WasPressed(Key::Backspace) && caret_ > 0) line.erase(--caret_, 1);
-    if (Input::WasPressed(Key::Delete)) line.erase(caret_, 1);
-    MoveCaret(line.size());
+    Erase(line);
+    MoveCaret(line);
     if (line != before)
         Change(Utf8::Encode(line));
     else
@@ -97,12 +96,36 @@ std::string_view TextInput::Fitting(std::string_view typed, std::string_view lin
     return Characters::FittingStart(typed, room);
 }
 
-void TextInput::MoveCaret(std::size_t length) {
+// One press takes a letter with its marks, an emoji with its modifier or a whole syllable.
+void TextInput::Erase(std::u32string& line) {
+    if (Input::WasPressed(Key::Backspace)) {
+        const std::size_t from = Shown(line).ClusterBefore(static_cast<int>(caret_));
+        line.erase(from, caret_ - from);
+        caret_ = from;
+    }
+    if (Input::WasPressed(Key::Delete)) {
+        const std::size_t to = Shown(line).ClusterAfter(static_cast<int>(caret_));
+        line.erase(caret_, std::max(to, caret_) - caret_);
+    }
+}
+
+// Home and End go to where the text starts and ends, which is on the right in a right-to-left one.
+void TextInput::MoveCaret(const std::u32string& line) {
     for (const Key key : {Key::Left, Key::Right, Key::Home, Key::End}) selected_ &= !Input::WasPressed(key);
-    if (Input::WasPressed(Key::Left) && caret_ > 0) --caret_;
-    if (Input::WasPressed(Key::Right) && caret_ < length) ++caret_;
+    const int step = Input::WasPressed(Key::Right) - Input::WasPressed(Key::Left);
+    if (step != 0) caret_ = std::min<std::size_t>(Shown(line).CaretBeside(static_cast<int>(caret_), step), line.size());
     if (Input::WasPressed(Key::Home)) caret_ = 0;
-    if (Input::WasPressed(Key::End)) caret_ = length;
+    if (Input::WasPressed(Key::End)) caret_ = line.size();
+}
+
+const TextBlock& TextInput::Shown(const std::u32string& line) {
+    std::string text = Utf8::Encode(line);
+    if (!label) {
+        unlabelled_.Set(text, {}, Vec2(infinity));
+        return unlabelled_;
+    }
+    label->SetText(std::move(text));
+    return label->block();
 }
 
 void TextInput::Change(std::string text) {

@@ -6,13 +6,15 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/widgets/PointerHandler.h"
+#include "engine/widgets/text/TextBlock.h"
 
 namespace Engine {
 
 class Label;
 
 /// One line that the player edits. A press gives it the focus; Enter, Escape or a press elsewhere takes it away.
-/// Typing and pasting go in at the caret and replace the whole text when it is selected.
+/// Typing and pasting go in at the caret and replace the whole text when it is selected. The arrows move the caret by
+/// place on screen, also in right-to-left text, and Backspace and Delete take whole clusters, as the line shows them.
 class TextInput : public Component, public PointerHandler {
 public:
     Ref<Label> label;
@@ -30,6 +32,8 @@ public:
     void OnPointerDown(const PointerEvent& event) override;
 
     const std::string& text() const { return text_; }
+    /// The character before which the caret stands.
+    int caret() const { return static_cast<int>(caret_); }
     /// Raises `onValueChanged` when it differs.
     void SetText(std::string text);
 
@@ -42,12 +46,16 @@ private:
     void Edit();
     /// As much of the start of `typed` as the limit leaves room for beside `line`.
     std::string_view Fitting(std::string_view typed, std::string_view line) const;
-    void MoveCaret(std::size_t length);
+    void Erase(std::u32string& line);
+    void MoveCaret(const std::u32string& line);
+    /// The line as it is set, for finding its clusters and places.
+    const TextBlock& Shown(const std::u32string& line);
     void Change(std::string text);
     void Show();
 
     std::string text_;
     std::size_t caret_ = 0;  ///< in characters
+    TextBlock unlabelled_;   ///< sets the line when there is no label
     bool focused_ = false, selected_ = false;
     std::int64_t focusFrame_ = 0;
 };

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/platform/Desktop.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -116,6 +118,57 @@ TEST(TextInput, WhatIsSelectedGivesWayToTypingPastingAndDeleting) {
     app.PressKey(Key::Paste);
     EXPECT_EQ(input.text(), "ZRVABCDEFGH");
     EXPECT_FALSE(app.Get<Label>("Text").selected);
+}
+
+// A letter with its mark, an emoji with its modifier, a family, a flag and a Devanagari syllable each go as one.
+TEST(TextInput, BackspaceDeleteAndTheArrowsTakeWholeClusters) {
+    for (const std::string cluster : {"👍🏽", "e\u0301", "स्ते", "👨‍👩‍👧", "🇯🇵"}) {
+        WidgetApp app("{use: ui/TextInput}");
+        const TextInput& input = app.Get<TextInput>("TextInput");
+        app.Click("TextInput");
+        app.Type("a" + cluster + "b");
+        app.PressKey(Key::Left);
+        app.PressKey(Key::Backspace);
+        EXPECT_EQ(input.text(), "ab") << cluster;
+        app.Type(cluster);
+        app.PressKey(Key::Left);
+        app.PressKey(Key::Delete);
+        EXPECT_EQ(input.text(), "ab") << cluster;
+    }
+}
+
+// Each arrow takes the caret to the next place on screen that way, across a run of the other direction from its far
+// end, and a click takes it to the place nearest to the pointer.
+TEST(TextInput, TheArrowsAndTheClickPlaceTheCaretAsItShows) {
+    for (const std::string text : {"שלום", "abc שלום", "محمد 12"}) {
+        WidgetApp app("{use: ui/TextInput}");
+        const TextInput& input = app.Get<TextInput>("TextInput");
+        const Label& label = app.Get<Label>("Text");
+        const auto caretX = [&] { return label.block().CaretX(input.caret()); };
+        app.Click("TextInput");
+        app.Type(text);
+        const float width = label.block().size().x, middle = (app.Edges("Text")[1] + app.Edges("Text")[3]) / 2;
+        const int places = static_cast<int>(label.block().characters().size()) + 1;
+
+        app.Click({app.Edges("Text")[0] + 1, middle});
+        EXPECT_FLOAT_EQ(caretX(), 0) << text;
+        std::set<int> visited{input.caret()};
+        for (int i = 1; i < places; ++i) {
+            const float before = caretX();
+            app.PressKey(Key::Right);
+            EXPECT_GT(caretX(), before) << text << " after " << i << " to the right";
+            visited.insert(input.caret());
+        }
+        EXPECT_FLOAT_EQ(caretX(), width) << text;
+        EXPECT_EQ(visited.size(), places) << text;
+        for (int i = 1; i < places; ++i) {
+            const float before = caretX();
+            app.PressKey(Key::Left);
+            EXPECT_LT(caretX(), before) << text << " after " << i << " to the left";
+        }
+        app.Click({app.Edges("Text")[0] + width - 1, middle});
+        EXPECT_FLOAT_EQ(caretX(), width) << text;
+    }
 }
 
 class Scrolling : public testing::Test {
