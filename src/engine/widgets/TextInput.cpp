@@ -50,6 +50,8 @@ void TextInput::SetText(std::string text) {
 }
 
 void TextInput::SetFocused(bool focused) {
+    // A field that nobody sees would hold the platform's keyboard open, and nothing would close it.
+    if (focused && !isActiveAndEnabled()) return;
     if (focused) {
         if (typingIn && typingIn != this) typingIn->SetFocused(false);
         typingIn = this;

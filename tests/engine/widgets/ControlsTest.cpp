@@ -64,6 +64,19 @@ TEST(TextInput, TypingReplacesAProposedTextUnlessTheCaretHasMoved) {
     EXPECT_EQ(input.text(), "1234");
 }
 
+TEST(TextInput, AFieldThatIsNotShownTakesNoFocus) {
+    WidgetApp app("{use: ui/TextInput}");
+    TextInput& input = app.Get<TextInput>("TextInput");
+    input.object().SetActive(false);
+    input.Propose("Ann");
+    EXPECT_EQ(input.text(), "Ann");
+    EXPECT_FALSE(input.focused());
+
+    input.object().SetActive(true);
+    input.Propose("Bob");
+    EXPECT_TRUE(input.focused());
+}
+
 TEST(TextInput, ItsLimitCountsUtf16UnitsAndTakesOnlyWholeCharacters) {
     const std::tuple<int, std::vector<std::string>, std::string> cases[] = {
         {6, {"😀😀😀😀"}, "😀😀😀"},
