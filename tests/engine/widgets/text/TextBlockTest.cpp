@@ -220,5 +220,16 @@ TEST(TextBlock, SetsAnyTextWithEveryCharacterInOneCluster) {
     }
 }
 
+// Stacking thousands of marks would take seconds: a letter shows the first of them, and the rest go with it.
+TEST(TextBlock, DrawsOnlyTheFirstMarksOfAnEndlessStack) {
+    std::string stack = "a";
+    for (int i = 0; i < 5000; ++i) stack += "\u0301";
+    const TextBlock block = Unbounded(stack + "\u302a b");
+    EXPECT_LE(block.glyphs().size(), 33);
+    EXPECT_EQ(block.glyphs().back().index, Unbounded("b").glyphs()[0].index);
+    ASSERT_EQ(block.clusters().size(), 3);
+    EXPECT_EQ(block.clusters()[0].end, 5002);
+}
+
 }  // namespace
 }  // namespace Engine
