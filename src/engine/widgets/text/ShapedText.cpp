@@ -174,6 +174,7 @@ void ShapedText::Shape() {
     std::vector<int> faces;
     faces.reserve(graphemes.size());
     clusters_.reserve(graphemes.size());
+    glyphs_.reserve(characters_.size());
     for (std::size_t g = 0; g + 1 < graphemes.size(); ++g) {
         const int begin = graphemes[g];
         const std::u32string_view cluster(characters_.data() + begin, graphemes[g + 1] - begin);
@@ -204,7 +205,6 @@ void ShapedText::ShapeRun(const std::vector<int>& graphemes, std::size_t from, s
 
     std::vector<int> shapingStarts;
     shapingStarts.reserve(shaped.size());
-    glyphs_.reserve(glyphs_.size() + shaped.size());
     for (const ShapedGlyph& glyph : shaped) shapingStarts.push_back(glyph.character);
     std::ranges::sort(shapingStarts);
     const std::size_t first = clusters_.size();
