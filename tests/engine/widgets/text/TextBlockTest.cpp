@@ -57,6 +57,8 @@ TEST(TextBlock, BreaksShortensAndReadsMarkupAsItsStyleSays) {
         {"אבג abc", {}, Vec2(infinity), "abc גבא"},
         {"שלום 123", {}, Vec2(infinity), "123 םולש"},
         {"abc\nאבג", {}, Vec2(infinity), "abc|גבא"},
+        {"abc אבג דהו", {.wrap = true}, {WidthOf("abc אבג") + 1, infinity}, "abc גבא|והד"},
+        {"אבג 12 דהו abc", {.wrap = true}, {WidthOf("אבג 12 דהו") + 1, infinity}, "והד 12 גבא|abc"},
         {"אבגדהוזח", {.ellipsis = true}, {WidthOf("אבג…") + 1, 10}, "…גבא"},
         {"Hi אבגדהוזח", {.ellipsis = true}, {WidthOf("Hi אב…") + 1, 10}, "Hi בא…"},
     };
