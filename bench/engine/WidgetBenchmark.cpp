@@ -2,6 +2,8 @@
 
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
+#include "engine/widgets/text/TextBlock.h"
+#include "engine/widgets/text/Utf8.h"
 #include "support/TestApp.h"
 
 namespace Engine {
@@ -46,6 +48,22 @@ void BusyInterface(benchmark::State& state) {
     }
 }
 BENCHMARK(BusyInterface)->Unit(benchmark::kMicrosecond);
+
+/// Sets afresh a name of 10,000 characters, such as a hostile player may upload, to fit a row of the top list.
+void HostileName(benchmark::State& state, std::u32string_view piece) {
+    std::u32string name = U"Z";
+    while (name.size() < 10'000) name += piece;
+    const std::string text = Utf8::Encode(name);
+    for ([[maybe_unused]] auto iteration : state) {
+        TextBlock block;
+        block.Set(text, {.minSize = 12, .ellipsis = true}, {300, 40});
+        benchmark::DoNotOptimize(block.glyphs().data());
+    }
+}
+BENCHMARK_CAPTURE(HostileName, ArabicWords, U"\u0645\u062d\u0645\u062f ")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HostileName, TwoDirections, U"ab \u05d0\u05d1 12 ")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HostileName, StackedMarks, U"\u0301")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HostileName, DirectionControls, U"\u202e\u2067a\u202d")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace Engine

@@ -12,6 +12,10 @@
 namespace Engine {
 namespace {
 
+/// Stacking marks takes time that grows with the square of their number, so a cluster of more characters than this,
+/// which only hostile text has, draws its first ones alone. Unicode's stream-safe text has at most 31.
+constexpr int drawnPerCluster = 32;
+
 template <auto release>
 struct Releaser {
     template <class T>
@@ -170,15 +174,19 @@ void ShapedText::Shape() {
     std::vector<int> faces;
     faces.reserve(graphemes.size());
     clusters_.reserve(graphemes.size());
+    glyphs_.reserve(characters_.size());
     for (std::size_t g = 0; g + 1 < graphemes.size(); ++g) {
         const int begin = graphemes[g];
         const std::u32string_view cluster(characters_.data() + begin, graphemes[g + 1] - begin);
-        faces.push_back(Font::Get(looks_[begin].bold).FaceFor(cluster));
+        faces.push_back(Font::Get(looks_[begin].bold).FaceFor(cluster.substr(0, drawnPerCluster)));
     }
+    const auto alone = [&](std::size_t g) {
+        return characters_[graphemes[g]] == '\n' || graphemes[g + 1] - graphemes[g] > drawnPerCluster;
+    };
     const auto together = [&](std::size_t a, std::size_t b) {
         const int x = graphemes[a], y = graphemes[b];
         return faces[a] == faces[b] && levels_[x] == levels_[y] && scripts[x] == scripts[y] &&
-               looks_[x].bold == looks_[y].bold && characters_[x] != '\n' && characters_[y] != '\n';
+               looks_[x].bold == looks_[y].bold && !alone(a) && !alone(b);
     };
     for (std::size_t from = 0, to = 1; from < faces.size(); from = to++) {
         while (to < faces.size() && together(from, to)) ++to;
@@ -190,13 +198,13 @@ void ShapedText::Shape() {
 void ShapedText::ShapeRun(const std::vector<int>& graphemes, std::size_t from, std::size_t to, int face,
                           const char* script) {
     const int begin = graphemes[from], end = graphemes[to];
+    const int shapedEnd = to == from + 1 ? std::min(end, begin + drawnPerCluster) : end;
     std::vector<ShapedGlyph> shaped;
     if (characters_[begin] != '\n')
-        Font::Shape(face, characters_, begin, end, script ? script : "Zyyy", levels_[begin] % 2 != 0, shaped);
+        Font::Shape(face, characters_, begin, shapedEnd, script ? script : "Zyyy", levels_[begin] % 2 != 0, shaped);
 
     std::vector<int> shapingStarts;
     shapingStarts.reserve(shaped.size());
-    glyphs_.reserve(glyphs_.size() + shaped.size());
     for (const ShapedGlyph& glyph : shaped) shapingStarts.push_back(glyph.character);
     std::ranges::sort(shapingStarts);
     const std::size_t first = clusters_.size();

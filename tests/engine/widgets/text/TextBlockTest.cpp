@@ -57,6 +57,8 @@ TEST(TextBlock, BreaksShortensAndReadsMarkupAsItsStyleSays) {
         {"אבג abc", {}, Vec2(infinity), "abc גבא"},
         {"שלום 123", {}, Vec2(infinity), "123 םולש"},
         {"abc\nאבג", {}, Vec2(infinity), "abc|גבא"},
+        {"abc אבג דהו", {.wrap = true}, {WidthOf("abc אבג") + 1, infinity}, "abc גבא|והד"},
+        {"אבג 12 דהו abc", {.wrap = true}, {WidthOf("אבג 12 דהו") + 1, infinity}, "והד 12 גבא|abc"},
         {"אבגדהוזח", {.ellipsis = true}, {WidthOf("אבג…") + 1, 10}, "…גבא"},
         {"Hi אבגדהוזח", {.ellipsis = true}, {WidthOf("Hi אב…") + 1, 10}, "Hi בא…"},
     };
@@ -218,6 +220,17 @@ TEST(TextBlock, SetsAnyTextWithEveryCharacterInOneCluster) {
         // Only the blank or line feed where a line breaks is left out.
         EXPECT_GE(covered, static_cast<int>(whole.characters().size()) - whole.lineCount()) << text.substr(0, 40);
     }
+}
+
+// Stacking thousands of marks would take seconds: a letter shows the first of them, and the rest go with it.
+TEST(TextBlock, DrawsOnlyTheFirstMarksOfAnEndlessStack) {
+    std::string stack = "a";
+    for (int i = 0; i < 5000; ++i) stack += "\u0301";
+    const TextBlock block = Unbounded(stack + "\u302a b");
+    EXPECT_LE(block.glyphs().size(), 33);
+    EXPECT_EQ(block.glyphs().back().index, Unbounded("b").glyphs()[0].index);
+    ASSERT_EQ(block.clusters().size(), 3);
+    EXPECT_EQ(block.clusters()[0].end, 5002);
 }
 
 }  // namespace
