@@ -13,6 +13,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/platform/Owned.h"
 
 namespace Engine {
 namespace {
@@ -28,21 +29,14 @@ constexpr int measuringSize = 1000;
 /// How much a face without a bold weight is thickened for one, in font sizes.
 constexpr int boldeningShare = 24;
 
-template <auto release>
-struct Releaser {
-    template <class T>
-    void operator()(T* resource) const {
-        release(resource);
-    }
-};
-using Pattern = std::unique_ptr<FcPattern, Releaser<FcPatternDestroy>>;
-using FontSet = std::unique_ptr<FcFontSet, Releaser<FcFontSetDestroy>>;
-using OpenFace = std::unique_ptr<std::remove_pointer_t<FT_Face>, Releaser<FT_Done_Face>>;
-using ShapingFont = std::unique_ptr<hb_font_t, Releaser<hb_font_destroy>>;
-using Buffer = std::unique_ptr<hb_buffer_t, Releaser<hb_buffer_destroy>>;
+using Pattern = Owned<FcPattern, FcPatternDestroy>;
+using FontSet = Owned<FcFontSet, FcFontSetDestroy>;
+using OpenFace = Owned<std::remove_pointer_t<FT_Face>, FT_Done_Face>;
+using ShapingFont = Owned<hb_font_t, hb_font_destroy>;
+using Buffer = Owned<hb_buffer_t, hb_buffer_destroy>;
 
 FcConfig* Config() {
-    static const std::unique_ptr<FcConfig, Releaser<FcConfigDestroy>> config(FcInitLoadConfigAndFonts());
+    static const Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
     return config.get();
 }
 

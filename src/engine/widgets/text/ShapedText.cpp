@@ -7,6 +7,7 @@
 #include <unicode/ubrk.h>
 #include <unicode/uscript.h>
 
+#include "engine/platform/Owned.h"
 #include "engine/widgets/text/Utf8.h"
 
 namespace Engine {
@@ -15,14 +16,6 @@ namespace {
 /// Stacking marks takes time that grows with the square of their number, so a cluster of more characters than this,
 /// which only hostile text has, draws its first ones alone. Unicode's stream-safe text has at most 31.
 constexpr int drawnPerCluster = 32;
-
-template <auto release>
-struct Releaser {
-    template <class T>
-    void operator()(T* resource) const {
-        release(resource);
-    }
-};
 
 bool Take(std::string_view& text, std::string_view prefix) {
     if (!text.starts_with(prefix)) return false;
@@ -71,8 +64,7 @@ struct Utf16 {
 /// Where each cluster of characters that reads as one, such as a letter with its marks, starts; and the end.
 std::vector<int> Graphemes(const Utf16& text) {
     UErrorCode status = U_ZERO_ERROR;
-    thread_local const std::unique_ptr<UBreakIterator, Releaser<ubrk_close>> iterator(
-        ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status));
+    thread_local const Owned<UBreakIterator, ubrk_close> iterator(ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status));
     std::vector<int> starts;
     starts.reserve(text.unitOf.size());
     // Below the combining marks, every character reads alone.
@@ -106,7 +98,7 @@ std::vector<UScriptCode> Scripts(std::u32string_view characters) {
 /// By character, the levels of embedding that the bidirectional algorithm gives, and those of their paragraphs.
 void ReadDirections(const Utf16& text, std::vector<std::uint8_t>& levels, std::vector<std::uint8_t>& paragraphLevels) {
     UErrorCode status = U_ZERO_ERROR;
-    thread_local const std::unique_ptr<UBiDi, Releaser<ubidi_close>> bidi(ubidi_open());
+    thread_local const Owned<UBiDi, ubidi_close> bidi(ubidi_open());
     ubidi_setPara(bidi.get(), text.units.data(), text.size(), UBIDI_DEFAULT_LTR, nullptr, &status);
     const UBiDiLevel* own = ubidi_getLevels(bidi.get(), &status);
     for (std::size_t i = 0; U_SUCCESS(status) && i < levels.size(); ++i) levels[i] = own[text.unitOf[i]];
