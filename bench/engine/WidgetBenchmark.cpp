@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include "engine/core/Text.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/text/TextBlock.h"
-#include "engine/widgets/text/Utf8.h"
 #include "support/TestApp.h"
 
 namespace Engine {

@@ -1,9 +1,8 @@
 #include "frontend/PlayerProfile.h"
 
-#include "engine/core/Characters.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "engine/platform/Store.h"
-#include "engine/widgets/text/Utf8.h"
 #include "level/state/SavedKey.h"
 #include "level/utilities/Helper.h"
 #include "online/ZorvaneServer.h"

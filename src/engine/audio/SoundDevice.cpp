@@ -11,7 +11,7 @@
 #include "engine/audio/Limiter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
-#include "engine/platform/Owned.h"
+#include "engine/core/Owned.h"
 #include "engine/platform/SoundDecoder.h"
 
 namespace Engine {

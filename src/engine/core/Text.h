@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+/// The engine's text helpers: plain ASCII ones for names, keys and replies, UTF-8, and characters as the player sees
+/// them.
 namespace Engine {
 
 /// Only ASCII letters change.
@@ -21,3 +24,27 @@ std::vector<std::string> Split(std::string_view text, char separator);
 std::optional<int> ParseInt(std::string_view text);
 
 }  // namespace Engine
+
+namespace Engine::Utf8 {
+
+inline constexpr char32_t replacement = 0xfffd;
+
+/// Takes the first character off a text that is not empty. A byte that starts none gives `replacement`.
+char32_t Pop(std::string_view& text);
+
+std::u32string Decode(std::string_view text);
+std::string Encode(std::u32string_view characters);
+
+}  // namespace Engine::Utf8
+
+/// Characters as the player sees them: a letter with its marks, or an emoji with its modifiers and joined parts,
+/// whatever the number of code points that make one up. Texts are UTF-8.
+namespace Engine::Characters {
+
+/// In UTF-16 units, the count by which stores and backends commonly bound a text.
+std::size_t Utf16Length(std::string_view text);
+
+/// The longest start of the text that ends between two characters and takes at most that many UTF-16 units.
+std::string_view FittingStart(std::string_view text, std::size_t units);
+
+}  // namespace Engine::Characters

@@ -7,8 +7,8 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include "engine/core/Owned.h"
 #include "engine/core/Text.h"
-#include "engine/platform/Owned.h"
 
 namespace Engine {
 namespace {

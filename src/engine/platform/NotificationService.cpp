@@ -5,7 +5,7 @@
 
 #include <libnotify/notify.h>
 
-#include "engine/platform/Owned.h"
+#include "engine/core/Owned.h"
 
 namespace Engine {
 namespace {

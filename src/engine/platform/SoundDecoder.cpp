@@ -5,8 +5,8 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
+#include "engine/core/Owned.h"
 #include "engine/platform/MediaStream.h"
-#include "engine/platform/Owned.h"
 
 namespace Engine {
 namespace {

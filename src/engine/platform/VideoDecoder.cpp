@@ -5,7 +5,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
-#include "engine/platform/Owned.h"
+#include "engine/core/Owned.h"
 
 namespace Engine {
 

@@ -8,8 +8,8 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Owned.h"
 #include "engine/core/Time.h"
-#include "engine/platform/Owned.h"
 #include "engine/platform/VideoPlayer.h"
 #include "engine/platform/WindowEvents.h"
 #include "engine/render/Camera.h"

@@ -1,12 +1,11 @@
 #include "engine/widgets/TextInput.h"
 
-#include "engine/core/Characters.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Desktop.h"
 #include "engine/platform/Input.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/text/Utf8.h"
 
 namespace Engine {
 namespace {

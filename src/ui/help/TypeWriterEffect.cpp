@@ -1,7 +1,7 @@
 #include "ui/help/TypeWriterEffect.h"
 
 #include <utility>
-#include "engine/widgets/text/Utf8.h"
+#include "engine/core/Text.h"
 
 namespace Garvek {
 

@@ -12,8 +12,8 @@
 #include <unicode/unorm2.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Owned.h"
 #include "engine/core/Text.h"
-#include "engine/platform/Owned.h"
 
 namespace Engine {
 namespace {

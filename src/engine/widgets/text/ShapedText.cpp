@@ -7,8 +7,8 @@
 #include <unicode/ubrk.h>
 #include <unicode/uscript.h>
 
-#include "engine/platform/Owned.h"
-#include "engine/widgets/text/Utf8.h"
+#include "engine/core/Owned.h"
+#include "engine/core/Text.h"
 
 namespace Engine {
 namespace {

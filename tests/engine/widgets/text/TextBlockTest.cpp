@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Text.h"
-#include "engine/widgets/text/Utf8.h"
 
 namespace Engine {
 namespace {

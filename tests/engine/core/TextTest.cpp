@@ -1,4 +1,4 @@
-#include "engine/core/Characters.h"
+#include "engine/core/Text.h"
 
 #include <gmock/gmock.h>
 
