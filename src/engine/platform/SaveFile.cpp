@@ -1,8 +1,13 @@
 #include "engine/platform/SaveFile.h"
 
+#include <fcntl.h>
 #include <sys/file.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
@@ -23,10 +28,65 @@ void CreatePrivately(const fs::path& file) {
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
 }
 
-/// A name beside `file` that no earlier damaged file has taken.
+constexpr std::string_view asideMark = ".damaged-";
+/// Those set aside before, their journals with them.
+constexpr int damagedKept = 3;
+
+/// The number of a set-aside file's own name, not counting its journals.
+std::optional<int> AsideNumber(const fs::path& name, const fs::path& file) {
+    const std::string stem = file.filename().string() + std::string{asideMark};
+    const std::string text = name.filename().string();
+    if (!text.starts_with(stem) || text.size() == stem.size() || text.size() > stem.size() + 9) return std::nullopt;
+    int number = 0;
+    for (const char digit : std::string_view{text}.substr(stem.size())) {
+        if (digit < '0' || digit > '9') return std::nullopt;
+        number = number * 10 + (digit - '0');
+    }
+    return number;
+}
+
+std::vector<int> AsideNumbers(const fs::path& file) {
+    std::vector<int> numbers;
+    for (const auto& entry : fs::directory_iterator(file.parent_path()))
+        if (const auto number = AsideNumber(entry.path(), file)) numbers.push_back(*number);
+    std::ranges::sort(numbers);
+    return numbers;
+}
+
+fs::path AsideName(const fs::path& file, int number) {
+    return WithEnding(file, fmt::format("{}{}", asideMark, number));
+}
+
+/// After the newest earlier one, so that the numbers tell which are the newest.
 fs::path PlaceAside(const fs::path& file) {
-    for (int number = 1;; ++number)
-        if (fs::path place = WithEnding(file, fmt::format(".damaged-{}", number)); !fs::exists(place)) return place;
+    const auto numbers = AsideNumbers(file);
+    return AsideName(file, numbers.empty() ? 1 : numbers.back() + 1);
+}
+
+void RemoveAllButTheNewestAside(const fs::path& file) {
+    auto numbers = AsideNumbers(file);
+    if (numbers.size() <= damagedKept) return;
+    numbers.resize(numbers.size() - damagedKept);
+    std::error_code ignored;
+    for (const int number : numbers)
+        for (const char* ending : {"", "-wal", "-shm"})
+            fs::remove(WithEnding(AsideName(file, number), ending), ignored);
+}
+
+/// What a rename is to put in place must be on the disk before the rename.
+void Sync(const fs::path& file) {
+    const int descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
+    if (descriptor >= 0) close(descriptor);
+    if (!synced) throw std::runtime_error(fmt::format("{} cannot be written to the disk", file.string()));
+}
+
+/// Makes a rename outlast a power cut, where the file system can.
+void SyncFolder(const fs::path& folder) {
+    const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    fsync(descriptor);
+    close(descriptor);
 }
 
 SaveFile::Values ReadValues(SQLite::Database& database) {
@@ -61,11 +121,17 @@ SaveFile::~SaveFile() = default;
 SaveFile::Values SaveFile::Load() {
     Values values;
     try {
-        while (!TryLoad(values)) Recover();
+        // The good copy is tried once. When it is damaged too, a new game begins.
+        for (bool restored = false; !TryLoad(values); restored = true) Recover(!restored);
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("The saved game {} cannot be opened: {}", file_.string(), error.what()));
     }
     KeepGoodCopy();
+    try {
+        RemoveAllButTheNewestAside(file_);
+    } catch (const std::exception& error) {
+        Log::Warning(fmt::format("Old damaged copies of the saved game could not be removed: {}", error.what()));
+    }
     return values;
 }
 
@@ -96,7 +162,7 @@ void SaveFile::Connect() {
     database_->exec("PRAGMA journal_mode=WAL");
 }
 
-void SaveFile::Recover() {
+void SaveFile::Recover(bool restore) {
     database_.reset();
     const fs::path aside = PlaceAside(file_);
     // Copied and then replaced in one step, so that a kill in between cannot leave the folder looking like a new one.
@@ -104,13 +170,24 @@ void SaveFile::Recover() {
     if (fs::exists(WithEnding(file_, "-wal"))) fs::rename(WithEnding(file_, "-wal"), WithEnding(aside, "-wal"));
     fs::remove(WithEnding(file_, "-shm"));
 
-    const bool restorable = fs::exists(goodCopy_);
-    if (restorable)
-        fs::rename(goodCopy_, file_);
-    else
+    const bool restorable = restore && fs::exists(goodCopy_);
+    if (restorable) {
+        // The good copy itself stays until the start that it serves has made the next one.
+        fs::remove(scratch_);
+        fs::copy_file(goodCopy_, scratch_);
+        PutInPlace(scratch_, file_);
+    } else {
         fs::remove(file_);
+    }
     Log::Error(fmt::format("The saved game was damaged and is kept as {}. {}", aside.string(),
                            restorable ? "The copy from the last good start takes its place." : "A new one begins."));
+}
+
+void SaveFile::PutInPlace(const fs::path& whole, const fs::path& place) const {
+    const bool powerCut = durability_ == Store::Durability::PowerCut;
+    if (powerCut) Sync(whole);
+    fs::rename(whole, place);
+    if (powerCut) SyncFolder(place.parent_path());
 }
 
 void SaveFile::KeepGoodCopy() {
@@ -121,7 +198,7 @@ void SaveFile::KeepGoodCopy() {
         SQLite::Statement copy(*database_, "VACUUM INTO ?");
         copy.bind(1, scratch_.string());
         copy.exec();
-        fs::rename(scratch_, goodCopy_);
+        PutInPlace(scratch_, goodCopy_);
     } catch (const std::exception& error) {
         Log::Warning(fmt::format("No spare copy of the saved game could be made: {}", error.what()));
     }

@@ -15,7 +15,8 @@ class Database;
 
 namespace Engine {
 
-/// The store on disk: save.db, the copy of it from the last good start, and the lock that keeps a second game out.
+/// The store on disk: save.db, the copy of it from the last good start, the few newest damaged files set aside, and the
+/// lock that keeps a second game out.
 class SaveFile {
 public:
     using Value = std::variant<int, float, std::string>;
@@ -34,7 +35,10 @@ private:
     /// False when the file is damaged.
     bool TryLoad(Values& values);
     void Connect();
-    void Recover();
+    /// Sets the damaged file aside and, when `restore`, puts a copy of the good copy in its place.
+    void Recover(bool restore);
+    /// Renames a file that has been written whole, in a way that outlasts what `durability_` asks for.
+    void PutInPlace(const std::filesystem::path& whole, const std::filesystem::path& place) const;
     void KeepGoodCopy();
 
     std::filesystem::path file_, goodCopy_, scratch_;

@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <set>
 #include <thread>
 
+#include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 
 #include "engine/core/Log.h"
@@ -142,8 +144,42 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideAndTheCopyFromTheLastGoodStartTakesItsPl
         EXPECT_EQ(SavedDiamonds(), 100) << "damage " << damaged.size();
     }
     EXPECT_EQ(errors.size(), damaged.size());
-    for (std::size_t i = 0; i < damaged.size(); ++i)
-        EXPECT_TRUE(folder.Read("save.db.damaged-" + std::to_string(i + 1)) == damaged[i]) << "damage " << i + 1;
+    // Only the three newest are kept.
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        const std::string aside = "save.db.damaged-" + std::to_string(i + 1);
+        EXPECT_EQ(folder.Read(aside) == damaged[i], i >= 2) << aside;
+        EXPECT_EQ(std::filesystem::exists(folder.path() / aside), i >= 2) << aside;
+    }
+}
+
+TEST_F(StoreTest, OfTheDamagedFilesThatAnOlderGameSetAsideTheNextOneKeepsTheNewestWithTheirJournals) {
+    SaveDiamonds(100);
+    SaveDiamonds(200);
+    for (const int number : {1, 2, 7, 8, 12}) {
+        const std::string aside = "save.db.damaged-" + std::to_string(number);
+        folder.Write(aside, aside);
+        folder.Write(aside + "-wal", aside);
+    }
+    for (const char* other : {"save.db.damaged-x", "save.db.damaged-", "save.db.damaged-3-old"})
+        folder.Write(other, "");
+    {
+        Store store(folder.path());
+        store.SetInt("Diamond", 300);
+        store.Flush();
+        // A kill leaves the journal beside the damaged file.
+        std::filesystem::copy_file(folder.path() / "save.db-wal", folder.path() / "journal");
+    }
+    folder.Write("save.db", folder.Read("save.db").substr(0, 50));
+    folder.Write("save.db-wal", folder.Read("journal"));
+    EXPECT_EQ(SavedDiamonds(), 200);
+
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        if (entry.path().filename().string().starts_with("save.db.damaged")) left.insert(entry.path().filename());
+    EXPECT_THAT(left, ElementsAre("save.db.damaged-", "save.db.damaged-12", "save.db.damaged-12-wal",
+                                  "save.db.damaged-13", "save.db.damaged-13-wal", "save.db.damaged-3-old",
+                                  "save.db.damaged-8", "save.db.damaged-8-wal", "save.db.damaged-x"));
+    EXPECT_TRUE(folder.Read("save.db.damaged-13-wal") == folder.Read("journal"));
 }
 
 TEST_F(StoreTest, WhenTheCopyIsDamagedTooANewGameBegins) {
@@ -153,6 +189,52 @@ TEST_F(StoreTest, WhenTheCopyIsDamagedTooANewGameBegins) {
     EXPECT_EQ(folder.Read("save.db.damaged-2"), "more garbage");
     SaveDiamonds(5);
     EXPECT_EQ(SavedDiamonds(), 5);
+}
+
+/// The balance in a store file, read without changing the file; -1 when it cannot be read.
+int DiamondsIn(const std::filesystem::path& file) {
+    try {
+        SQLite::Database database(file.string(), SQLite::OPEN_READONLY);
+        return database.execAndGet("SELECT value FROM saved WHERE key = 'Diamond'").getInt();
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+TEST_F(StoreTest, AKillAtAnyMomentOfARecoveringStartLeavesAGoodCopyAndTheNextStartRecovers) {
+    {
+        Store store(folder.path());
+        store.SetInt("Diamond", 100);
+        // Large enough for a kill to fall into each of the steps.
+        store.SetString("padding", std::string(1'000'000, 'x'));
+    }
+    ASSERT_EQ(SavedDiamonds(), 100);
+    const auto damage = [&] { folder.Write("save.db", std::string(folder.Read("save.db").size(), '?')); };
+    const auto recoveringStart = [&] {
+        const pid_t child = fork();
+        if (child == 0) {
+            Store store(folder.path());
+            _exit(0);
+        }
+        return child;
+    };
+
+    damage();
+    const auto before = std::chrono::steady_clock::now();
+    waitpid(recoveringStart(), nullptr, 0);
+    const auto whole = std::chrono::steady_clock::now() - before;
+    ASSERT_EQ(DiamondsIn(folder.path() / "save.db.good"), 100);
+
+    constexpr int rounds = 60;
+    for (int round = 0; round < rounds; ++round) {
+        damage();
+        const pid_t child = recoveringStart();
+        std::this_thread::sleep_for(whole * round / rounds);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        ASSERT_EQ(DiamondsIn(folder.path() / "save.db.good"), 100) << "round " << round;
+        ASSERT_EQ(SavedDiamonds(), 100) << "round " << round;
+    }
 }
 
 /// Makes every write to a file fail for as long as it lives.
