@@ -22,7 +22,7 @@ struct Binding {
 }  // namespace
 
 void Action::Invoke() const {
-    if (target) (*action)(target->type().record(*target), argument);
+    if (target && !target->withheld()) (*action)(target->type().record(*target), argument);
 }
 
 void Codec<Action>::Read(Action& value, const Node& node, const ReadContext& context) {

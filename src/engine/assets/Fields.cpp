@@ -88,6 +88,14 @@ void FieldTable::AddBase(const FieldTable& base, void* (*toBase)(void*)) {
     for (const auto& [name, field] : base.fields_) AddField(name, std::make_unique<InheritedField>(*field, toBase));
     for (const auto& [name, action] : base.actions_)
         AddAction(name, [run = action, toBase](void* record, const std::string& text) { run(toBase(record), text); });
+    for (const Need& need : base.needs_) {
+        AddNeed({need.what,
+                 [met = need.met, toBase](const void* record, const SceneObject& owner) {
+                     return met(toBase(const_cast<void*>(record)), owner);
+                 },
+                 need.ofScene});
+    }
+    vital_ = vital_ || base.vital_;
 }
 
 void ReadPlain(bool& value, const Node& node) { value = ReadEnumerator(node, "false true") == 1; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,6 +12,8 @@
 #include <typeinfo>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "engine/assets/Asset.h"
 #include "engine/assets/Node.h"
 #include "engine/core/Color.h"
@@ -21,6 +24,15 @@ namespace Engine {
 
 class Component;
 class SceneObject;
+
+/// The class's name without its namespace, such as "Label".
+std::string ReadableTypeName(const std::type_info& type);
+/// Whether the object, or its descendant at `path`, carries a component that `is` accepts; `below` lets it be anywhere
+/// below.
+bool Carries(const SceneObject& object, std::string_view path, bool below, bool (*is)(const Component&));
+int ChildCountOf(const SceneObject& object);
+/// Whether the scene being built, or the objects kept across scenes, hold such a component that takes part.
+bool SceneHolds(bool (*is)(const Component&));
 
 /// Where a value is being read: references in content are looked up from this object.
 struct ReadContext {
@@ -35,6 +47,18 @@ public:
 
 private:
     std::vector<std::pair<const Referent*, Referent*>> pairs_;
+};
+
+/// Something that a record needs in order to run: a field that must be set, a part that its object or a referenced
+/// object must carry, or a component that its scene must hold. A component whose need is unmet is an error with the
+/// file and line of its content, and takes no part in its scene.
+struct Need {
+    /// What is lacking when the need is unmet, such as "buttonNewGame" or "a Label below messageObj".
+    std::string what;
+    /// Whether it is met by the record on the object `owner`.
+    std::function<bool(const void* record, const SceneObject& owner)> met;
+    /// A need of the scene is judged once all of the scene is built, and those of its fields as soon as they are read.
+    bool ofScene = false;
 };
 
 /// The described fields and actions of one class, with its type erased.
@@ -52,15 +76,56 @@ public:
     void Copy(const void* from, void* to, const CopyMap& map) const;
     const Action* FindAction(std::string_view name) const;
 
+    /// What the record needs in order to run, its own and those of its base classes.
+    std::span<const Need> needs() const { return needs_; }
+    /// Whether its scene cannot go on without it, when a need is unmet.
+    bool vital() const { return vital_; }
+
     void AddField(std::string_view name, std::unique_ptr<Field> field);
     void AddAction(std::string_view name, Action action);
+    void AddNeed(Need need) { needs_.push_back(std::move(need)); }
+    void MarkVital() { vital_ = true; }
     /// Takes over the fields and actions of a base class; `toBase` converts the record's address.
     void AddBase(const FieldTable& base, void* (*toBase)(void*));
 
 private:
     std::vector<std::pair<std::string_view, std::unique_ptr<Field>>> fields_;
     std::vector<std::pair<std::string_view, Action>> actions_;
+    std::vector<Need> needs_;
+    bool vital_ = false;
 };
+
+/// Whether a field holds something: a reference that is set, and not to a component left out of its scene; a
+/// non-empty list, text or table; an item wrapper whose root object is set.
+template <class T>
+bool IsSet(const Ref<T>& ref) {
+    if constexpr (std::is_same_v<T, SceneObject>)
+        return ref != nullptr;
+    else
+        return ref != nullptr && !ref->withheld();
+}
+template <class T>
+bool IsSet(const Asset<T>& asset) {
+    return asset != nullptr;
+}
+template <class T>
+requires requires(const T& value) { value.empty(); }
+bool IsSet(const T& value) { return !value.empty(); }
+template <class T>
+requires requires(const T& item) { item.rootObj; }
+bool IsSet(const T& item) { return IsSet(item.rootObj); }
+
+/// The object that a field refers to: that of an object or component reference, or an item wrapper's root object.
+template <class T>
+SceneObject* TargetOf(const Ref<T>& ref) {
+    if constexpr (std::is_same_v<T, SceneObject>)
+        return ref.get();
+    else
+        return ref ? &ref->object() : nullptr;
+}
+template <class T>
+requires requires(const T& item) { item.rootObj; }
+SceneObject* TargetOf(const T& item) { return item.rootObj.get(); }
 
 template <class T>
 const FieldTable& FieldsOf();
@@ -97,6 +162,65 @@ public:
     template <class Value, class Owner>
     Fields& Add(std::string_view name, Value Owner::*member) {
         table_.AddField(name, std::make_unique<Member<Value>>(member));
+        last_ = {name,
+                 [member](const void* record) -> const void* { return &(static_cast<const T*>(record)->*member); }};
+        if constexpr (requires(const Value& value) { IsSet(value); })
+            lastIsSet_ = [](const void* value) { return IsSet(*static_cast<const Value*>(value)); };
+        else
+            lastIsSet_ = nullptr;
+        if constexpr (requires(const Value& value) { TargetOf(value); })
+            lastTarget_ = [](const void* value) { return TargetOf(*static_cast<const Value*>(value)); };
+        else
+            lastTarget_ = nullptr;
+        return *this;
+    }
+
+    // What the record needs in order to run. Each says it of the field added last: `.Add("icon", &T::icon).Required()`.
+
+    /// The field must be set: a reference to an object, or to a component that takes part in the scene.
+    Fields& Required() {
+        assert(lastIsSet_ && "a field that can be required");
+        table_.AddNeed({std::string(last_.name), [field = last_, isSet = lastIsSet_](const void* record, auto&) {
+                            return isSet(field.of(record));
+                        }});
+        return *this;
+    }
+    /// The field's object (or, given a path, its descendant there) must carry a `Part`, where it is set.
+    template <class Part>
+    Fields& With(std::string_view path = {}) {
+        return NeedOfTarget(fmt::format("a {} on {}{}{}", ShortName<Part>(), last_.name, path.empty() ? "" : "/", path),
+                            [path](const SceneObject& target) { return CarriesAt<Part>(target, path, false); });
+    }
+    /// The field's object, or one below it, must carry a `Part`, where it is set.
+    template <class Part>
+    Fields& WithBelow() {
+        return NeedOfTarget(fmt::format("a {} on or below {}", ShortName<Part>(), last_.name),
+                            [](const SceneObject& target) { return CarriesAt<Part>(target, {}, true); });
+    }
+    /// The field's object must have at least `count` children, where it is set.
+    Fields& WithChildren(int count = 1) {
+        return NeedOfTarget(fmt::format("{} child{} of {}", count, count == 1 ? "" : "ren", last_.name),
+                            [count](const SceneObject& target) { return ChildCountOf(target) >= count; });
+    }
+
+    /// The record's own object (or, given a path, its descendant there) must carry a `Part`.
+    template <class Part>
+    Fields& Needs(std::string_view path = {}) {
+        table_.AddNeed({fmt::format("a {}{}{}", ShortName<Part>(), path.empty() ? "" : " on ", path),
+                        [path](const void*, const SceneObject& owner) { return CarriesAt<Part>(owner, path, false); }});
+        return *this;
+    }
+    /// The scene, or the objects kept across scenes, must hold a `Part` that takes part in it, such as one whose
+    /// `instance` the record reads.
+    template <class Part>
+    Fields& NeedsInScene() {
+        table_.AddNeed({fmt::format("a {} in the scene", ShortName<Part>()),
+                        [](const void*, const SceneObject&) { return SceneHolds(&IsA<Part>); }, true});
+        return *this;
+    }
+    /// Where a need is unmet, the scene cannot go on without the record: it is not opened.
+    Fields& Vital() {
+        table_.MarkVital();
         return *this;
     }
 
@@ -130,7 +254,37 @@ private:
         Value T::*member;
     };
 
+    struct Last {
+        std::string_view name;
+        std::function<const void*(const void* record)> of;
+    };
+
+    template <class Part>
+    static bool IsA(const Component& component) {
+        return dynamic_cast<const Part*>(&component) != nullptr;
+    }
+    template <class Part>
+    static std::string ShortName() {
+        return ReadableTypeName(typeid(Part));
+    }
+    template <class Part>
+    static bool CarriesAt(const SceneObject& object, std::string_view path, bool below) {
+        return Carries(object, path, below, &IsA<Part>);
+    }
+
+    Fields& NeedOfTarget(std::string what, std::function<bool(const SceneObject&)> holds) {
+        assert(lastTarget_ && "a field that refers to an object");
+        table_.AddNeed({std::move(what), [field = last_, target = lastTarget_, holds](const void* record, auto&) {
+                            const SceneObject* object = target(field.of(record));
+                            return !object || holds(*object);
+                        }});
+        return *this;
+    }
+
     FieldTable& table_;
+    Last last_;
+    bool (*lastIsSet_)(const void*) = nullptr;
+    SceneObject* (*lastTarget_)(const void*) = nullptr;
 };
 
 template <class T, class Described>

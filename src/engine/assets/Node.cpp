@@ -164,9 +164,13 @@ Node Node::Merged(const Node& changes) const {
     return changes.MakeMap(std::move(merged));
 }
 
-void Node::Fail(std::string_view problem) const {
-    if (!data_ || !data_->file) throw ContentError(std::string(problem));
-    throw ContentError(fmt::format("{}:{}: {}", *data_->file, data_->line, problem));
+void Node::Fail(std::string_view problem) const { throw ContentError(Blame(problem)); }
+
+std::string Node::Blame(std::string_view problem) const {
+    if (!data_ || !data_->file) return std::string(problem);
+    return fmt::format("{}:{}: {}", *data_->file, data_->line, problem);
 }
+
+std::string_view Node::file() const { return data_ && data_->file ? std::string_view(*data_->file) : ""; }
 
 }  // namespace Engine

@@ -51,6 +51,10 @@ public:
     Node Merged(const Node& changes) const;
 
     [[noreturn]] void Fail(std::string_view problem) const;
+    /// The problem as `Fail` words it, with the file and line of this node where it has them.
+    std::string Blame(std::string_view problem) const;
+    /// The file that the node was read from, or nothing.
+    std::string_view file() const;
 
 private:
     struct Data;

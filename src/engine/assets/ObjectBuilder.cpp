@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Blueprint.h"
+#include "engine/scene/Needs.h"
 #include "engine/scene/Scene.h"
 
 namespace Engine {
@@ -49,15 +50,16 @@ void Create(const Blueprint& blueprint, SceneObject& parent, std::vector<UnreadC
     for (const Blueprint& child : blueprint.children) Create(child, object, unread);
 }
 
-void ReadFields(Component& component, const Node& node) {
+}  // namespace
+
+void ReadComponent(Component& component, const Node& node) {
     std::vector<Node::Entry> fields(node.entries().begin(), node.entries().end());
     std::erase_if(fields, [](const Node::Entry& field) { return field.first == "enabled"; });
     component.SetEnabled(Read<bool>(node["enabled"], true));
     const ComponentType& type = component.type();
     type.fields().Read(type.record(component), node.MakeMap(std::move(fields)), {&component.object()});
+    component.source_ = node;
 }
-
-}  // namespace
 
 void BuildObjects(const Node& descriptions, SceneObject& parent, const Node& values) {
     assert(!parent.activeInHierarchy());
@@ -65,7 +67,10 @@ void BuildObjects(const Node& descriptions, SceneObject& parent, const Node& val
     // Fields are read last, because they may refer to any of the objects.
     std::vector<UnreadComponent> unread;
     for (const Blueprint& blueprint : Blueprint::Expand(descriptions, values)) Create(blueprint, parent, unread);
-    for (const auto& [component, fields] : unread) ReadFields(*component, fields);
+    for (const auto& [component, fields] : unread) ReadComponent(*component, fields);
+    std::vector<Component*> built;
+    for (const UnreadComponent& read : unread) built.push_back(read.component);
+    WithholdUnmet(built);
 }
 
 }  // namespace Engine

@@ -18,6 +18,7 @@ Routine CallAfter(float seconds, std::function<void()> call) {
 Component::~Component() { assert(!running_ && routineCount_ == 0); }
 
 void Component::SetEnabled(bool enabled) {
+    if (withheld_) return;
     enabled_ = enabled;
     Reconcile();
 }
@@ -41,6 +42,7 @@ RoutineHandle Component::CallLater(float seconds, std::function<void()> call) {
 }
 
 void Component::Reconcile() {
+    if (withheld_) return;
     if (object_->activeInHierarchy() && !std::exchange(created_, true)) OnCreate();
     if (!object_->activeInHierarchy()) StopAllRoutines();
 

@@ -40,7 +40,13 @@ public:
     }
 
     bool enabled() const { return enabled_; }
+    /// Does nothing to a component that is withheld.
     void SetEnabled(bool enabled);
+    /// Whether content left out something that it needs, so that it takes no part in the scene: it stays disabled,
+    /// gets no callback, and the actions that content binds to it do nothing.
+    bool withheld() const { return withheld_; }
+    /// Where content describes it; nothing for one added by code.
+    const Node& source() const { return source_; }
     /// Whether it is between `OnEnable` and `OnDisable`.
     bool isActiveAndEnabled() const { return running_; }
 
@@ -56,13 +62,16 @@ private:
     friend class RoutineRunner;
     friend class SceneObject;
     friend class World;
+    friend void ReadComponent(Component& component, const Node& node);
+    friend void Withhold(Component& component);
 
     /// Makes the calls that bring the component in line with its object's activity and its own switch.
     void Reconcile();
 
     SceneObject* object_ = nullptr;
     const ComponentType* type_ = nullptr;
-    bool enabled_ = true, created_ = false, started_ = false, running_ = false;
+    bool enabled_ = true, created_ = false, started_ = false, running_ = false, withheld_ = false;
+    Node source_;
     int routineCount_ = 0;
     Seat startSeat_, stepSeat_, frameSeat_, lateFrameSeat_;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Needs.h"
 
 namespace Engine {
 namespace {
@@ -75,6 +76,8 @@ SceneObject& World::CopyShape(const SceneObject& original, SceneObject& holder, 
     for (const auto& component : original.components_) {
         Component& twin = copy.AddComponent(component->type());
         twin.enabled_ = component->enabled_;
+        twin.withheld_ = component->withheld_;
+        twin.source_ = component->source_;
         map.Add(component.get(), &twin);
     }
     for (const SceneObject* child : original.children_) CopyShape(*child, copy, map);
@@ -165,12 +168,18 @@ bool World::RunSceneLoad() {
     if (!request_) return false;
     const SceneRequest request = *std::exchange(request_, std::nullopt);
     auto next = MakeRoot("", false);
-    try {
-        request.build(*next);
-    } catch (const ContentError& error) {
-        Log::Error(error.what());
-        return false;
-    }
+    loading_ = {next.get(), request.name};
+    const auto judged = [&] {
+        try {
+            request.build(*next);
+        } catch (const ContentError& error) {
+            Log::Error(error.what());
+            return false;
+        }
+        return JudgeScene(*next, request.name);
+    }();
+    loading_ = {};
+    if (!judged) return false;
     Retire(*scene_);
     scene_ = std::move(next);
     sceneName_ = request.name;

@@ -27,6 +27,9 @@ public:
     SceneObject& survivorRoot() { return *survivors_; }
     RoutineRunner& routines() { return routines_; }
     const std::string& sceneName() const { return sceneName_; }
+    /// While a scene is built, its root and name; else null and the running scene's name.
+    SceneObject* loadingRoot() const { return loading_.root; }
+    const std::string& loadingName() const { return loading_.root ? loading_.name : sceneName_; }
 
     SceneObject& Create(std::string name, SceneObject& holder);
     /// Not yet in play: the caller places it and then calls `Release`.
@@ -59,6 +62,10 @@ private:
         Ref<SceneObject> object;
         double time;
     };
+    struct Loading {
+        SceneObject* root = nullptr;
+        std::string name;
+    };
     struct SceneRequest {
         std::string name;
         Builder build;
@@ -80,6 +87,7 @@ private:
     std::vector<DoomedObject> doomedObjects_;
     std::vector<Ref<Component>> doomedComponents_;
     std::string sceneName_;
+    Loading loading_;
     std::optional<SceneRequest> request_;
 };
 

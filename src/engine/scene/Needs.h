@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+/// Leaves the component out of its scene from now on.
+void Withhold(Component& component);
+
+/// Leaves out of their scene those of `components` that content described and whose needs of their fields are unmet,
+/// and then those that need one left out, each with an error that gives its file and line, object and scene.
+void WithholdUnmet(std::span<Component* const> components);
+
+/// Judges every need of the components of the scene built below `root`, also those of the scene. False, with an error
+/// that says which file to mend, when the scene cannot go on.
+bool JudgeScene(SceneObject& root, std::string_view name);
+
+/// The object's place in its scene or template, such as "Canvas/Menu/Play".
+std::string PathOf(const SceneObject& object);
+
+}  // namespace Engine

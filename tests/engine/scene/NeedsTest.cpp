@@ -1,0 +1,166 @@
+#include "engine/scene/Needs.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/Action.h"
+#include "engine/assets/Templates.h"
+#include "engine/scene/Scene.h"
+#include "support/TestApp.h"
+
+namespace Engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Marker : public Component {
+public:
+    static void Describe(Fields<Marker>&) {}
+};
+
+/// Counts its callbacks, and needs what a screen would: a button, a label on a part of its panel, a list of rows, a
+/// marker of its own and one in the scene.
+class Needy : public Component {
+public:
+    Ref<SceneObject> button, panel, rows;
+    Ref<Needy> peer;
+    int calls = 0;
+
+    static void Describe(Fields<Needy>& fields) {
+        fields.Add("button", &Needy::button).Required();
+        fields.Add("panel", &Needy::panel).With<Marker>("Title");
+        fields.Add("rows", &Needy::rows).WithChildren(2).Add("peer", &Needy::peer).Required();
+        fields.Action("Call", &Needy::OnFrame);
+    }
+    void OnCreate() override { ++calls; }
+    void OnStart() override { ++calls; }
+    void OnFrame() override { ++calls; }
+};
+
+class Housed : public Needy {
+public:
+    static void Describe(Fields<Housed>& fields) { fields.Inherit<Needy>().Needs<Marker>().NeedsInScene<Marker>(); }
+};
+
+class Caller : public Component {
+public:
+    std::vector<Action> actions;
+    static void Describe(Fields<Caller>& fields) { fields.Add("actions", &Caller::actions); }
+};
+
+class Vital : public Component {
+public:
+    Ref<SceneObject> button;
+    static void Describe(Fields<Vital>& fields) { fields.Add("button", &Vital::button).Required().Vital(); }
+};
+
+class Needs : public testing::Test {
+protected:
+    Needs() {
+        RegisterComponent<Marker>("Marker");
+        RegisterComponent<Needy>("Needy");
+        RegisterComponent<Housed>("Housed");
+        RegisterComponent<Vital>("Vital");
+        RegisterComponent<Caller>("Caller");
+    }
+
+    /// The scene with `a` described by `needy`, and a `b` that needs it, whose needs are met.
+    void Open(const std::string& needy) {
+        app.OpenObjects(fmt::format(R"(
+- {{name: Button}}
+- {{name: Panel, children: [{{name: Title, Marker: {{}}}}]}}
+- {{name: Rows, children: [{{name: One}}, {{name: Two}}]}}
+- {{name: a, {}}}
+- {{name: b, Needy: {{button: Button, rows: Rows, peer: a}}}}
+- {{name: c, Needy: {{button: Button, rows: Rows, peer: b}}}}
+)",
+                                    needy));
+    }
+
+    Needy& Get(std::string_view path) { return *app.Find(path).GetComponent<Needy>(); }
+
+    TestApp app{{.files = {{"templates/Lonely.yaml", "Needy: {button: /Lonely}"}}}};
+};
+
+TEST_F(Needs, AComponentThatLacksWhatItNeedsIsAnErrorAndTakesNoPartNorDoThoseThatNeedIt) {
+    const std::string met = "button: Button, panel: Panel, rows: Rows, peer: c";
+    for (const auto& [needy, lacking] : std::vector<std::pair<std::string, std::string>>{
+             {"Needy: {panel: Panel, rows: Rows, peer: c}", "lacks button"},
+             {"Needy: {button: Button, panel: Rows, rows: Rows, peer: c}", "lacks a Marker on panel/Title"},
+             {"Needy: {button: Button, panel: Panel, rows: Panel, peer: c}", "lacks 2 children of rows"},
+             {"Housed: {" + met + "}", "lacks a Marker"},
+         }) {
+        const std::size_t before = app.Problems().size();
+        Open(needy);
+        app.RunFrames(2);
+        std::vector<std::string> problems = app.Problems();
+        problems.erase(problems.begin(), problems.begin() + static_cast<std::ptrdiff_t>(before));
+        ASSERT_EQ(problems.size(), 3u) << needy;
+        EXPECT_THAT(problems[0], testing::MatchesRegex(".*scenes/InPlace[0-9]+.yaml:5: the (Needy|Housed) of "
+                                                       "\"a\" in the scene InPlace[0-9]+ " +
+                                                       lacking + "; the scene goes on without it"));
+        EXPECT_THAT(problems[1], testing::HasSubstr("yaml:6: the Needy of \"b\" in the scene"));
+        EXPECT_THAT(problems[1], testing::HasSubstr("lacks peer"));
+        EXPECT_THAT(problems[2], testing::HasSubstr("\"c\" in the scene"));
+        for (const char* path : {"a", "b", "c"}) {
+            EXPECT_EQ(Get(path).calls, 0) << needy;
+            EXPECT_TRUE(Get(path).withheld());
+            EXPECT_FALSE(Get(path).enabled());
+            Get(path).SetEnabled(true);
+            EXPECT_FALSE(Get(path).enabled());
+        }
+    }
+
+    const std::size_t before = app.Problems().size();
+    Open("Needy: {" + met + "}");
+    app.RunFrames(2);
+    EXPECT_EQ(app.Problems().size(), before);
+    EXPECT_GT(Get("a").calls, 2);
+}
+
+TEST_F(Needs, ANeedOfTheSceneIsJudgedOnceItIsAllBuilt) {
+    const std::string housed = "Housed: {button: Button, panel: Panel, rows: Rows, peer: c}, Marker: {}";
+    Open(housed);
+    app.RunFrames(2);
+    EXPECT_THAT(app.Problems(), IsEmpty());
+    EXPECT_GT(Get("a").calls, 2);
+
+    app.OpenObjects("- {name: a, Housed: {button: a, peer: a}, Marker: {}}\n- {name: m, Marker: {enabled: false}}");
+    app.RunFrames(2);
+    EXPECT_FALSE(Get("a").withheld());
+
+    // A marker that is itself left out is not there to be read.
+    app.OpenObjects("- {name: a, Housed: {button: a, peer: a}}\n- {name: m, Housed: {peer: a}, Marker: {}}");
+    EXPECT_TRUE(Get("a").withheld());
+    EXPECT_TRUE(app.Find("m").GetComponent<Housed>()->withheld());
+}
+
+TEST_F(Needs, AnActionBoundToAComponentLeftOutDoesNothingAndACopyIsLeftOutToo) {
+    app.OpenObjects(R"(
+- {name: a, Needy: {peer: a}}
+- {name: Caller, Caller: {actions: [{target: a, action: Needy.Call}]}}
+)");
+    app.Find("Caller").GetComponent<Caller>()->actions[0].Invoke();
+    EXPECT_EQ(Get("a").calls, 0);
+
+    SceneObject& copy = Instantiate(LoadTemplate("Lonely"));
+    app.RunFrames(2);
+    EXPECT_TRUE(copy.GetComponent<Needy>()->withheld());
+    EXPECT_EQ(copy.GetComponent<Needy>()->calls, 0);
+    EXPECT_THAT(app.Problems().back(), testing::HasSubstr("templates/Lonely.yaml:1: the Needy of \"Lonely\""));
+    EXPECT_EQ(app.Problems().size(), 2u) << "once for a and once for the template, not for its copy";
+}
+
+TEST_F(Needs, ASceneThatCannotGoOnWithoutAComponentIsNotOpenedAndSaysWhichFileToMend) {
+    app.OpenObjects("- {name: Before}");
+    const std::string before = Scene::Name();
+    EXPECT_THROW(app.OpenObjects("- {name: Menu, Vital: {}}"), std::runtime_error);
+    EXPECT_EQ(Scene::Name(), before);
+    EXPECT_THAT(app.Problems(),
+                ElementsAre(testing::HasSubstr("yaml:1: the Vital of \"Menu\" in the scene InPlace2 lacks button"),
+                            testing::MatchesRegex("The scene InPlace2 cannot go on without the Vital of \"Menu\" in "
+                                                  "the scene InPlace2: mend .*scenes/InPlace2.yaml")));
+}
+
+}  // namespace
+}  // namespace Engine
