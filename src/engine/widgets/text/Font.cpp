@@ -150,8 +150,10 @@ public:
             const hb_glyph_position_t& position = positions[i];
             // The glyph's own width and what shaping adds to it are measured apart, as they were before shaping.
             const hb_position_t own = hb_font_get_glyph_h_advance(shaping_.get(), infos[i].codepoint);
-            float advance = Measured(own, 63) + Measured(position.x_advance - own, 32);
-            if (embolden_ && own > 0) advance += 1.f / boldeningShare;
+            // What shaping set at no width, such as a joiner or a mark, takes none, also in bold.
+            float advance = 0;
+            if (position.x_advance != 0) advance = Measured(own, 63) + Measured(position.x_advance - own, 32);
+            if (embolden_ && position.x_advance > 0) advance += 1.f / boldeningShare;
             const Vec2 offset = Vec2(position.x_offset, position.y_offset) / static_cast<float>(unitsPerEm_);
             glyphs.push_back({infos[i].codepoint, static_cast<int>(infos[i].cluster), advance, offset});
         }
@@ -223,6 +225,13 @@ bool IsDrawn(char32_t code) {
     return !u_hasBinaryProperty(static_cast<UChar32>(code), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
+bool IsEmoji(char32_t code) {
+    const auto character = static_cast<UChar32>(code);
+    return u_hasBinaryProperty(character, UCHAR_EXTENDED_PICTOGRAPHIC) ||
+           u_hasBinaryProperty(character, UCHAR_REGIONAL_INDICATOR) ||
+           u_hasBinaryProperty(character, UCHAR_EMOJI_MODIFIER);
+}
+
 /// The cluster with its first marks composed into its letter where Unicode has the two as one character, as shaping
 /// composes them where the face has that character.
 std::u32string Composed(std::u32string_view cluster) {
@@ -278,7 +287,9 @@ struct Font::Fallbacks {
             FcPatternGetInteger(font, FC_INDEX, 0, &index);
             const Pattern prepared(FcFontRenderPrepare(Config(), wanted.get(), font));
             if (prepared) FcPatternGetBool(prepared.get(), FC_EMBOLDEN, 0, &embolden);
-            const int face = Faces::Get().Open(reinterpret_cast<const char*>(file), index, embolden == FcTrue, "");
+            // Thickening an emoji only smears it.
+            const bool thickened = embolden == FcTrue && !IsEmoji(code);
+            const int face = Faces::Get().Open(reinterpret_cast<const char*>(file), index, thickened, "");
             if (Font::Has(face, code)) return face;
         }
         return {};

@@ -5,6 +5,7 @@
 
 #include <unicode/ubidi.h>
 #include <unicode/ubrk.h>
+#include <unicode/uchar.h>
 #include <unicode/uscript.h>
 
 #include "engine/core/Owned.h"
@@ -16,6 +17,14 @@ namespace {
 /// Stacking marks takes time that grows with the square of their number, so a cluster of more characters than this,
 /// which only hostile text has, draws its first ones alone. Unicode's stream-safe text has at most 31.
 constexpr int drawnPerCluster = 32;
+
+/// Controls, and the characters that only steer other text, such as joiners, direction marks and tags: as desktop text
+/// does, they draw as nothing and take no room, though shaping still sees them.
+bool IsInvisible(char32_t code) {
+    const auto character = static_cast<UChar32>(code);
+    return u_charType(character) == U_CONTROL_CHAR ||
+           u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
 
 bool Take(std::string_view& text, std::string_view prefix) {
     if (!text.starts_with(prefix)) return false;
@@ -130,7 +139,6 @@ void ShapedText::Parse(std::string_view text) {
         if (markup_ && TakeTag(text, look)) continue;
         char32_t code = Utf8::Pop(text);
         if (code == '\r') continue;
-        if (code < ' ' && code != '\n') code = ' ';
         characters_ += code;
         looks_.push_back(look);
     }
@@ -224,7 +232,10 @@ void ShapedText::ShapeRun(const std::vector<int>& graphemes, std::size_t from, s
     for (std::size_t k = first; k < clusters_.size(); ++k) {
         Cluster& cluster = clusters_[k];
         cluster.firstGlyph = static_cast<int>(glyphs_.size());
+        const auto own = std::u32string_view(characters_).substr(cluster.begin, cluster.end - cluster.begin);
+        const bool shown = !std::ranges::all_of(own, IsInvisible);
         for (; next != placed.end() && next->first == k; ++next) {
+            if (!shown) continue;
             cluster.width += next->second->advance;
             glyphs_.push_back(*next->second);
         }

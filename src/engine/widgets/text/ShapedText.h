@@ -33,7 +33,7 @@ public:
 
     bool Is(std::string_view text, bool bold, bool markup) const;
 
-    /// With markup read and carriage returns dropped. Controls other than line feeds read as blanks.
+    /// With markup read and carriage returns dropped.
     std::u32string_view characters() const { return characters_; }
     /// In the order of the text. Each cluster's glyphs are in their order on screen.
     std::span<const Cluster> clusters() const { return clusters_; }

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Text.h"
+#include "engine/widgets/text/Font.h"
 
 namespace Engine {
 namespace {
@@ -230,6 +231,79 @@ TEST(TextBlock, DrawsOnlyTheFirstMarksOfAnEndlessStack) {
     EXPECT_EQ(block.glyphs().back().index, Unbounded("b").glyphs()[0].index);
     ASSERT_EQ(block.clusters().size(), 3);
     EXPECT_EQ(block.clusters()[0].end, 5002);
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+bool HasInk(const Glyph& glyph) {
+    const GlyphPicture picture = Font::Rasterise(glyph.face, glyph.index, 22 * Font::subpixels, 0);
+    return std::ranges::any_of(picture.coverage, [](std::uint8_t value) { return value > 0; });
+}
+
+// Controls and the characters that only steer other text take no room and leave no mark, in either weight, wherever
+// they stand; a ZWJ still joins an emoji sequence into one cluster.
+TEST(TextBlock, DrawsControlsAndDefaultIgnorablesAsNothing) {
+    const char32_t invisible[] = {
+        0x01,   0x09,   0x1f,   0x7f,   0x80,    0x85,    0x9f,    0xad,    0x34f,   0x61c,   0x115f,  0x1160,
+        0x17b4, 0x180e, 0x200b, 0x200c, 0x200d,  0x200e,  0x200f,  0x202a,  0x202b,  0x202c,  0x202d,  0x202e,
+        0x2060, 0x2061, 0x2064, 0x2065, 0x2066,  0x2067,  0x2068,  0x2069,  0x206a,  0x206f,  0x3164,  0xfe00,
+        0xfe0f, 0xfeff, 0xffa0, 0xfff0, 0x1bca0, 0x1d173, 0xe0001, 0xe0020, 0xe0041, 0xe007f, 0xe0100, 0xe0fff,
+    };
+    for (const bool bold : {false, true}) {
+        // Between two Arabic letters, such a character parts them as a blank would; here no neighbour changes.
+        for (const std::u32string around : {U"ab", U"אב"}) {
+            TextBlock plain;
+            plain.Set(Utf8::Encode(around), {.bold = bold}, Vec2(infinity));
+            for (const char32_t code : invisible) {
+                for (const std::u32string& text :
+                     {around.substr(0, 1) + code + around.substr(1), code + around, around + code}) {
+                    TextBlock block;
+                    block.Set(Utf8::Encode(text), {.bold = bold}, Vec2(infinity));
+                    EXPECT_FLOAT_EQ(block.size().x, plain.size().x)
+                        << std::hex << static_cast<int>(code) << " " << bold;
+                    EXPECT_EQ(std::ranges::count_if(block.glyphs(), HasInk),
+                              std::ranges::count_if(plain.glyphs(), HasInk))
+                        << std::hex << static_cast<int>(code) << " " << bold;
+                }
+            }
+        }
+    }
+
+    // The family is one cluster of three faces; U+0600 is a format character that shows, as a box where no font has it.
+    const TextBlock family = Unbounded("👨‍👩‍👧");
+    EXPECT_EQ(family.clusters().size(), 1);
+    EXPECT_EQ(std::ranges::count_if(family.glyphs(), HasInk), 3);
+    EXPECT_FLOAT_EQ(family.size().x, WidthOf("👨👩👧"));
+    for (const char* shown : {"\u0600", "\u06dd"}) {
+        const TextBlock block = Unbounded(shown);
+        EXPECT_GT(block.size().x, 0) << shown;
+        EXPECT_EQ(std::ranges::count_if(block.glyphs(), HasInk), 1) << shown;
+    }
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// The emoji font has no bold, and thickening would smear its pictures: a bold name shows them as they are.
+TEST(TextBlock, DrawsEmojiUnboldened) {
+    for (const char* emoji : {"🐉", "🚀", "👍🏽", "🇯🇵"}) {
+        TextBlock regular, bold;
+        regular.Set(emoji, {}, Vec2(infinity));
+        bold.Set(emoji, {.bold = true}, Vec2(infinity));
+        EXPECT_FLOAT_EQ(bold.size().x, regular.size().x) << emoji;
+        ASSERT_EQ(bold.glyphs().size(), regular.glyphs().size()) << emoji;
+        for (std::size_t i = 0; i < bold.glyphs().size(); ++i) {
+            EXPECT_EQ(bold.glyphs()[i].face, regular.glyphs()[i].face) << emoji;
+            EXPECT_EQ(bold.glyphs()[i].index, regular.glyphs()[i].index) << emoji;
+        }
+    }
 }
 
 }  // namespace
