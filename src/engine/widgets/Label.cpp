@@ -17,7 +17,7 @@ void Label::Describe(Fields<Label>& fields) {
     fields.Inherit<Graphic>().Add("text", &Label::text_).Add("size", &Label::size_).Add("bold", &Label::bold_);
     fields.Add("align", &Label::align_).Add("wrap", &Label::wrap_).Add("lineSpacing", &Label::lineSpacing_);
     fields.Add("minSize", &Label::minSize_).Add("ellipsis", &Label::ellipsis_).Add("markup", &Label::markup_);
-    fields.Add("outline", &Label::outline);
+    fields.Add("outline", &Label::outline).Add("clipped", &Label::clipped);
 }
 
 void Label::SetText(std::string text) {
@@ -42,6 +42,7 @@ float Label::ContentHeight(float width) const { return std::ceil(Set(wrapped_, {
 void Label::Draw(Painter& painter, const Box& box) const {
     const TextBlock& set = Set(shown_, box.size());
     const Vec2 corner = Corner(set, box);
+    if (clipped) painter.ClipTo(box);
     if (selected) {
         const Box mark{corner - Vec2(0, set.size().y), corner + Vec2(set.size().x, 0)};
         painter.Fill(mark, mark, color.WithAlpha(color.a * selectionAlpha));

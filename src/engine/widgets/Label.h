@@ -14,6 +14,8 @@ class Label : public Graphic {
 public:
     Color outline = Color::clear;
     bool selected = false;  ///< draws the mark of a selection behind the whole text
+    /// Cuts the text off at the rectangle, for a text that may be anything, such as a player's name.
+    bool clipped = false;
 
     Label() { blocksPointer = false; }
 

@@ -16,7 +16,7 @@ namespace {
 using namespace ScreenParts;
 
 void ShowIdentity() {
-    SetText(Part("User"), Saved().GetString(SavedKey::user));
+    ShowName(Part("User"), Saved().GetString(SavedKey::user));
     SetText(Part("PlayerUID"), Saved().GetString(SavedKey::playerUid));
 }
 

@@ -71,7 +71,7 @@ void Autocomplete::FillResults(std::span<const PlayerDTO> playerDTOs) {
     for (const PlayerDTO& player : playerDTOs) {
         SceneObject& entry = Instantiate(*prefab, resultsParent);
         entry.AddComponent<PlayerDTOContainer>().playerDTO = player;
-        SetText(Part(entry, "AutoCompletePlayerName"), player.name);
+        ShowName(Part(entry, "AutoCompletePlayerName"), player.name);
         SetText(Part(entry, "AutoCompletePlayerUID"), player.playerUid);
         SetClick(entry, *this, [this, player] { Choose(player); });
     }

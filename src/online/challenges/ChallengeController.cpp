@@ -230,7 +230,7 @@ void ChallengeController::CreateAddTile(int slot) {
     SceneObject& tile = Instantiate(*AddMapP1, LevelContent);
     tile.SetSiblingIndex(slot - 1);
     const bool inviter = ChallengeUtil::IsSelfPlayer1(challenge());
-    SetText(Part(tile, "TextPlayerName1"), inviter ? challenge().player1Name : challenge().player2Name);
+    ShowName(Part(tile, "TextPlayerName1"), inviter ? challenge().player1Name : challenge().player2Name);
     SetClick(tile, *this, [this, slot] {
         challengeContainer->transferInfo.addLevelIndex = slot;
         RememberRowPosition();

@@ -93,7 +93,7 @@ void ChallengeHomeController::CreateTile(Challenge& challenge) {
     if (!original) return;
     SceneObject& tile = Instantiate(*original, ChallengeContent);
     const bool inviter = IsSelf(challenge.player1Uid);
-    SetText(Part(tile, "PlayerName"), inviter ? challenge.player2Name : challenge.player1Name);
+    ShowName(Part(tile, "PlayerName"), inviter ? challenge.player2Name : challenge.player1Name);
     SetText(Part(tile, "PlayerUID"), inviter ? challenge.player2Uid : challenge.player1Uid);
     SetNumber(Part(tile, "DiamondAmount"), challenge.diamond);
     if (challenge.status == Status::RUNNING || challenge.status == Status::END) AttachItem(tile, challenge);

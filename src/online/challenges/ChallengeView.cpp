@@ -28,8 +28,8 @@ void ShowMap(SceneObject& tile, int level) {
 void ShowLevel(SceneObject& tile, const Challenge& challenge, int slot) {
     ShowMap(tile, challenge.slot(slot).level);
     Part(tile, fmt::format("DifficultyContent_{}", challenge.slot(slot).difficulty)).SetActive(true);
-    SetText(Part(tile, "TextPlayerName1"), challenge.player1Name);
-    SetText(Part(tile, "TextPlayerName2"), challenge.player2Name);
+    ShowName(Part(tile, "TextPlayerName1"), challenge.player1Name);
+    ShowName(Part(tile, "TextPlayerName2"), challenge.player2Name);
 }
 
 SceneObject& FillInvitationPanel(const Challenge& challenge) {
@@ -118,9 +118,9 @@ void ShowPlayerPanel(const Challenge& challenge, Asset<Sprite> leadingPlayer1, A
     // The long id is a credential, and never shown.
     const bool holdsLongId = challenge.player1Uid == Saved().GetString(SavedKey::uid);
     SetText(Part(panel, "Player1UID"), holdsLongId ? Saved().GetString(SavedKey::playerUid) : challenge.player1Uid);
-    SetText(Part(panel, "Player1Name"), challenge.player1Name);
+    ShowName(Part(panel, "Player1Name"), challenge.player1Name);
     SetText(Part(panel, "Player2UID"), challenge.player2Uid);
-    SetText(Part(panel, "Player2Name"), challenge.player2Name);
+    ShowName(Part(panel, "Player2Name"), challenge.player2Name);
     panel.SetActive(true);
 }
 

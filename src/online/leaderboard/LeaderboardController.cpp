@@ -77,7 +77,7 @@ SceneObject& LeaderboardController::RowAt(int index) {
 
 void LeaderboardController::ShowRow(SceneObject& row, int place, const PlayerDTO& player) {
     SetNumber(Part(row, "RankBox"), place);
-    SetText(Part(row, "PlayerName"), player.name);
+    ShowName(Part(row, "PlayerName"), player.name);
     SetNumber(Part(row, "PlayerScore"), player.score);
     SetText(Part(row, "UniqueId"), player.playerUid);
     ShowRank(row, player.stars);

@@ -11,6 +11,20 @@ namespace {
 constexpr const char* channel = "zorvane_id";
 constexpr int maxNotificationsPerReply = 3;
 
+/// The desktop draws the rest of a name as it draws any text, but controls would break its lines or its markup.
+std::string WithoutControls(std::string_view name) {
+    std::string kept;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(name[i]);
+        const bool c1 = byte == 0xc2 && i + 1 < name.size() && (static_cast<unsigned char>(name[i + 1]) & 0xe0) == 0x80;
+        if (c1)
+            ++i;
+        else if (byte >= 0x20 && byte != 0x7f)
+            kept += name[i];
+    }
+    return kept;
+}
+
 void TakeInvitations(const std::string& reply) {
     const auto invitations = FromJsonArray<RootChallenge>(reply).challenges;
     for (int count = 0; const Challenge& invitation : invitations) {
@@ -38,8 +52,8 @@ Routine ChallengeNotification::CheckNewInvitation() {
 }
 
 void ChallengeNotification::SendNotification(const Challenge& challenge) {
-    auto notification =
-        GameNotifications::Make(channel, "You have a new challenge invitation from " + challenge.player1Name);
+    auto notification = GameNotifications::Make(
+        channel, "You have a new challenge invitation from " + WithoutControls(challenge.player1Name));
     notification.smallIcon = "small_icon";
     Notifier::Send(notification);
 }

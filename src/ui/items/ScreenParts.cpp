@@ -90,6 +90,12 @@ const std::string& TextOf(SceneObject& object) { return ComponentBelow<Label>(ob
 
 void SetText(SceneObject& object, std::string text) { ComponentBelow<Label>(object).SetText(std::move(text)); }
 
+void ShowName(SceneObject& object, std::string name) {
+    Label& label = ComponentBelow<Label>(object);
+    label.clipped = true;
+    label.SetText(std::move(name));
+}
+
 void SetNumber(SceneObject& object, int number) { SetText(object, std::to_string(number)); }
 
 void SetSprite(SceneObject& object, Asset<Sprite> sprite) { ComponentOf<Image>(object).sprite = std::move(sprite); }

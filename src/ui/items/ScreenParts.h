@@ -50,6 +50,9 @@ void DiscardChildren(SceneObject& parent);
 const std::string& TextOf(SceneObject& object);
 /// Sets the first label on or below the object.
 void SetText(SceneObject& object, std::string text);
+/// The same with a player's name, which may be anything, such as a letter under a tower of marks: it is cut off at the
+/// label's rectangle, so that it covers nothing else.
+void ShowName(SceneObject& object, std::string name);
 void SetNumber(SceneObject& object, int number);
 void SetSprite(SceneObject& object, Asset<Sprite> sprite);
 /// Makes `action` the only thing that a click on the object's button does for the code, as long as `owner` lives.

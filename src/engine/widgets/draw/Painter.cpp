@@ -30,6 +30,15 @@ void Painter::Aim(const Pose& pose, Color tint, const Box& clip) {
     clip_ = clip;
 }
 
+void Painter::ClipTo(const Box& box) {
+    Box bounds{Vec2(infinity), Vec2(-infinity)};
+    for (const Vec2 share : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
+        const Vec2 corner = ToScreen(box.At(share));
+        bounds = {glm::min(bounds.min, corner), glm::max(bounds.max, corner)};
+    }
+    clip_ = clip_.Intersect(bounds);
+}
+
 void Painter::Fill(const Box& box, const Box& mask, Color color) {
     Box snapped = Snap(box);
     snapped.max = glm::max(snapped.max, snapped.min + 1 / density_);  // a hairline never rounds away

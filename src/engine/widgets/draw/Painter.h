@@ -17,6 +17,8 @@ public:
 
     /// Sets the place, the factor on all colours, and the clip in screen pixels for what follows.
     void Aim(const Pose& pose, Color tint, const Box& clip);
+    /// Narrows the clip to that box, until the next aim.
+    void ClipTo(const Box& box);
 
     void Fill(const Box& box, const Box& mask, Color color);
     void DrawSprite(const Asset<Sprite>& sprite, const Box& box, const Box& mask, Color color);
