@@ -1,8 +1,7 @@
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
 #include "support/ChildProcess.h"
 #include "support/ProjectFolder.h"
@@ -13,40 +12,92 @@ namespace {
 namespace fs = std::filesystem;
 using Engine::ChildProcess;
 
-/// Runs `compile` through the gate of strict builds, in `folder`.
-ChildProcess::Outcome ThroughTheGate(const fs::path& folder, const std::string& compile) {
-    const fs::path gate = Engine::ProjectFolder() / "cmake/fail-on-warning";
-    return ChildProcess("env -C '" + folder.string() + "' '" + gate.string() + "' " + compile).AwaitEnd();
+const fs::path gate = Engine::ProjectFolder() / "cmake/fail-on-warning";
+
+ChildProcess::Outcome RunIn(const fs::path& folder, const std::string& command) {
+    return ChildProcess("env -C '" + folder.string() + "' " + command).AwaitEnd();
 }
 
-TEST(BuildGate, FailsACompileThatWarnsAndDropsItsObject) {
+TEST(BuildGate, FailsEveryCompileThatWarnsHoweverTheMessagesAreDressedAndDropsItsObject) {
     const Engine::TempFolder folder;
     folder.Write("clean.cpp", "int Answer() { return 42; }\n");
+    folder.Write("notes.cpp", "#pragma message \"only a note\"\nint Answer() { return 42; }\n");
     folder.Write("warns.cpp", "int Answer() { int unused = 0; return 42; }\n");
-    // What the compiler cache does with a warning that it kept: prints it again, and succeeds.
-    const std::string replayed = "sh -c 'echo \"warns.cpp:1:20: warning: unused variable\" >&2; touch \"$2\"' - -o ";
+    const std::string cache = "env CCACHE_DIR='" + (folder.path() / "cache").string() + "' ccache ";
+    // German where gcc's translations are installed; C.UTF-8 is always there, and lets LANGUAGE choose.
+    const std::string german = "env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 LANGUAGE=de ";
 
-    using Case = std::tuple<std::string, const char*, bool>;
-    for (const auto& [compile, object, fails] : {Case{"c++ -Wall -c clean.cpp -o clean.o", "clean.o", false},
-                                                 {"c++ -Wall -c warns.cpp -o warns.o", "warns.o", true},
-                                                 {replayed + "cached.o", "cached.o", true},
-                                                 {"c++ -c missing.cpp -o missing.o", "missing.o", true}}) {
-        const ChildProcess::Outcome outcome = ThroughTheGate(folder.path(), compile);
-        EXPECT_EQ(outcome.exitCode != 0, fails) << compile << "\n" << outcome.output;
-        EXPECT_EQ(fs::exists(folder.path() / object), !fails) << compile;
+    const struct {
+        std::string compile;  ///< of the source given into "out.o"
+        bool cachedBefore;    ///< by a compile without the gate, as ./play's build does
+        bool fails;
+    } cases[] = {
+        {"c++ -Wall -c clean.cpp", false, false},
+        {cache + "c++ -Wall -c clean.cpp", true, false},
+        {"c++ -Wall -c notes.cpp", false, false},
+        {"c++ -Wall -c warns.cpp", false, true},
+        {"c++ -Wall -fdiagnostics-color=always -c warns.cpp", false, true},
+        {german + "c++ -Wall -c warns.cpp", false, true},
+        {"c++ -Wall -fdiagnostics-format=json -c warns.cpp", false, true},
+        {cache + "c++ -Wall -c warns.cpp", true, true},
+        {cache + "c++ -Wall -fdiagnostics-color=always -c warns.cpp", true, true},
+        {german + cache + "c++ -Wall -c warns.cpp", true, true},
+        {"c++ -c missing.cpp", false, true},
+    };
+    // How often the compiles through the gate found what the compile before it stored.
+    const auto hits = [&] {
+        const std::string stats = RunIn(folder.path(), cache + "--print-stats").output;
+        const std::size_t at = stats.find("direct_cache_hit\t");
+        return at == stats.npos ? -1 : std::stoi(stats.substr(at + std::string_view("direct_cache_hit\t").size()));
+    };
+    for (const auto& [compile, cachedBefore, fails] : cases) {
+        const std::string command = compile + " -o out.o";
+        if (cachedBefore) {
+            ASSERT_EQ(RunIn(folder.path(), command).exitCode, 0) << command;
+        }
+        const int hitsBefore = hits();
+        const ChildProcess::Outcome outcome = RunIn(folder.path(), "'" + gate.string() + "' " + command);
+        EXPECT_EQ(outcome.exitCode != 0, fails) << command << "\n" << outcome.output;
+        EXPECT_EQ(fs::exists(folder.path() / "out.o"), !fails) << command;
+        EXPECT_EQ(hits() - hitsBefore, cachedBefore ? 1 : 0) << command;
+        fs::remove(folder.path() / "out.o");
     }
 }
 
-TEST(BuildGate, StrictBuildsCompileAsThePlayersBuildDoes) {
-    // The compiler cache keys on the command, so a flag of their own would make ./check and ./play rebuild everything.
-    const auto presets = nlohmann::json::parse(std::ifstream(Engine::ProjectFolder() / "CMakePresets.json"));
-    std::map<std::string, nlohmann::json> byName;
-    for (const auto& preset : presets["configurePresets"]) byName[preset["name"]] = preset;
+/// The commands that compile, each with the build's folder as "BUILD".
+std::vector<std::string> CompileCommands(const fs::path& build) {
+    const ChildProcess::Outcome listed = RunIn(build, "ninja -t commands");
+    EXPECT_EQ(listed.exitCode, 0) << listed.output;
+    std::vector<std::string> commands;
+    std::istringstream lines(listed.output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(" -c ") == line.npos) continue;
+        for (std::size_t at; (at = line.find(build.string())) != line.npos;)
+            line.replace(at, build.string().size(), "BUILD");
+        commands.push_back(line);
+    }
+    return commands;
+}
 
-    const nlohmann::json& check = byName.at("check");
-    EXPECT_EQ(check["inherits"], "release");
-    EXPECT_NE(check["binaryDir"], byName.at("release")["binaryDir"]);
-    EXPECT_EQ(check["cacheVariables"], nlohmann::json({{"KESTRIX_WARNINGS_FAIL", "ON"}}));
+// The compiler cache keys on the command that follows the gate, so a flag of the strict build's own would make
+// ./check and ./play rebuild everything.
+TEST(BuildGate, StrictBuildsCompileAsThePlayersBuildDoes) {
+    const Engine::TempFolder folder;
+    std::map<std::string, std::vector<std::string>> commands;
+    for (const std::string preset : {"release", "check"}) {
+        const fs::path build = folder.path() / preset;
+        const std::string configure = "cmake --preset " + preset + " -B '" + build.string() + "' --log-level=ERROR";
+        const ChildProcess::Outcome configured = RunIn(Engine::ProjectFolder(), configure);
+        ASSERT_EQ(configured.exitCode, 0) << configured.output;
+        commands[preset] = CompileCommands(build);
+    }
+    ASSERT_THAT(commands["release"], testing::Not(testing::IsEmpty()));
+    std::vector<std::string> behindTheGate;
+    for (const std::string& command : commands["check"]) {
+        ASSERT_TRUE(command.starts_with(gate.string() + " ")) << command;
+        behindTheGate.push_back(command.substr(gate.string().size() + 1));
+    }
+    EXPECT_EQ(behindTheGate, commands["release"]);
 }
 
 }  // namespace
