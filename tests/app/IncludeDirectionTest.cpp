@@ -30,8 +30,10 @@ std::vector<std::string> Offences(const char* files, const char* forbidden) {
 }
 
 constexpr const char* game = "^(level|combat|ui|online|frontend)/";
+// FreeType names its headers by macros that <ft2build.h> defines.
 constexpr const char* platformLibrary =
-    "[<\"](SDL|GL|EGL|X11|curl|sqlite|SQLite|libav|libsw|unicode|glib|gio|libnotify|fontconfig)";
+    "[<\"](SDL|GL|EGL|X11|curl|sqlite|SQLite|libav|libsw|unicode|glib|gio|libnotify|fontconfig|hb[-.]|harfbuzz/|"
+    "ft2build|freetype|sodium|microhttpd|yaml-cpp)|^#include +FT_";
 
 TEST(Includes, PointFromTheAppToTheGameToTheEngine) {
     EXPECT_THAT(Offences("^engine/", "\"(?!engine/).*\""), testing::IsEmpty());
