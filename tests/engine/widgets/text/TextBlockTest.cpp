@@ -59,6 +59,9 @@ TEST(TextBlock, BreaksShortensAndReadsMarkupAsItsStyleSays) {
         {"abc\nאבג", {}, Vec2(infinity), "abc|גבא"},
         {"abc אבג דהו", {.wrap = true}, {WidthOf("abc אבג") + 1, infinity}, "abc גבא|והד"},
         {"אבג 12 דהו abc", {.wrap = true}, {WidthOf("אבג 12 דהו") + 1, infinity}, "והד 12 גבא|abc"},
+        // The blanks that end a wrapped line stand at its end in the paragraph's direction, not in the run they follow.
+        {"abc אבג  דהו", {.wrap = true}, {WidthOf("abc אבג  ") + 1, infinity}, "abc גבא |והד"},
+        {"אבג abc  def", {.wrap = true}, {WidthOf("אבג abc  ") + 1, infinity}, " abc גבא|def"},
         {"אבגדהוזח", {.ellipsis = true}, {WidthOf("אבג…") + 1, 10}, "…גבא"},
         {"Hi אבגדהוזח", {.ellipsis = true}, {WidthOf("Hi אב…") + 1, 10}, "Hi בא…"},
     };
@@ -131,12 +134,19 @@ TEST(TextBlock, JoinsArabicLettersAndStacksMarks) {
     EXPECT_GT(heights.size(), 1);
 }
 
-// Glyph 0 is a face's box for a character that it lacks.
+// Glyph 0 is a face's box for a character that it lacks. Each glyph that takes room draws something: a face that
+// shapes but cannot draw would leave a gap.
 TEST(TextBlock, DrawsEveryScriptFromAFontThatHasIt) {
     for (const char* name :
          {"สมชาย ใจดี", "नमस्ते", "王小明", "やまだ タロウ", "김민준", "محمد", "שלום", "👍🎉❤️", "José"}) {
         const TextBlock block = Unbounded(name);
-        for (const Glyph& glyph : block.glyphs()) EXPECT_NE(glyph.index, 0) << name;
+        EXPECT_GE(block.glyphs().size(), block.clusters().size() - std::ranges::count(std::string(name), ' ')) << name;
+        for (const Glyph& glyph : block.glyphs()) {
+            EXPECT_NE(glyph.index, 0) << name;
+            if (glyph.advance == 0) continue;
+            const GlyphPicture picture = Font::Rasterise(glyph.face, glyph.index, 22 * Font::subpixels, 0);
+            EXPECT_THAT(picture.coverage, testing::Contains(testing::Gt(0))) << name;
+        }
     }
 }
 
