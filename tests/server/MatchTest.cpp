@@ -128,9 +128,9 @@ TEST_F(MatchTest, AcceptingTakesTheInviteesLevelsAndStakeAndStartsADay) {
 TEST_F(MatchTest, OnlyTheInviteeAccepts) {
     Invite();
     terms.diamond = 0;
-    const std::vector<Request> strangers{Move("acceptChallenge", ann), Move("acceptChallenge", eve),
-                                         Move("acceptChallenge", {.uid = "nobody's"}),
-                                         Post("challenges/acceptChallenge", terms)};
+    const std::vector<Request> strangers{
+        Move("acceptChallenge", ann), Move("acceptChallenge", eve), Move("acceptChallenge", {.uid = "nobody's"}),
+        Move("acceptChallenge", {.uid = ""}), Post("challenges/acceptChallenge", terms)};
     for (const Request& request : strangers) ExpectRejected(request, 403);
     Ask(Accept());
     for (const Request& request : strangers) ExpectRejected(request, 403);

@@ -79,23 +79,6 @@ TEST(ServerProcess, NoLongIdReachesTheDisk) {
     EXPECT_EQ(stored.str().find(ann.uid), std::string::npos);
 }
 
-TEST(ServerProcess, OnlyTheInviteeCanAcceptAnInvitation) {
-    ServerProcess server;
-    HttpConnection connection(server.port());
-    const PlayerDTO ann = Join(connection, "ZRVANN"), bob = Join(connection, "ZRVBOB");
-    Challenge terms = Terms(ann, bob, 300);
-    terms.uid = connection.Call(Post("challenges/invite", terms)).value().body;
-    terms.diamond = 0;
-    const auto accept = [&](Query query) { return connection.Call(Post("challenges/acceptChallenge", terms, query)); };
-    for (const Query& query : {Query{{"longPlayerUid", ann.uid}}, Query{{"longPlayerUid", ""}}, Query{}}) {
-        EXPECT_EQ(accept(query).value().status, HttpStatus::Forbidden) << query.size();
-    }
-    const auto waiting = FromJsonArray<RootChallenge>(connection.Call(List(bob)).value().body).challenges;
-    EXPECT_EQ(waiting.at(0).status, Challenge::ChallengeStatus::WAITING);
-    const auto accepted = FromJson<Challenge>(accept({{"longPlayerUid", bob.uid}}).value().body);
-    EXPECT_EQ(accepted.value().status, Challenge::ChallengeStatus::RUNNING);
-}
-
 TEST(ServerProcess, EveryListedClipCanBeFetched) {
     ServerProcess server;
     HttpConnection connection(server.port());
