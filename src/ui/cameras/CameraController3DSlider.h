@@ -2,11 +2,12 @@
 
 #include "engine/widgets/Button.h"
 #include "level/Prelude.h"
+#include "level/utilities/GameSpeed.h"
 
 namespace Garvek {
 
 /// Opens and closes the panel of the two camera knobs. The level is paused while it is open.
-class CameraController3DSlider : public Component {
+class CameraController3DSlider : public Component, public ClockHolder {
 public:
     Ref<Button> cameraControlButton, cameraResetButton;
     Ref<SceneObject> cameraArrows;               ///< the panel
@@ -17,6 +18,7 @@ public:
     void OnStart() override;
 
     void OnCameraControlButton();
+    bool HoldsClock() const override { return cameraArrows && cameraArrows->activeSelf(); }
     /// Saves nothing, so the next level starts at the angles of the last drag.
     void OnCameraResetButton();
 };

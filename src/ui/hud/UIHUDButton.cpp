@@ -4,6 +4,7 @@
 
 #include "combat/perks/PerkManager.h"
 #include "engine/platform/Input.h"
+#include "engine/widgets/Widgets.h"
 #include "level/state/Garvek.h"
 #include "level/utilities/GameSpeed.h"
 #include "level/waves/SpawnManager.h"
@@ -15,10 +16,14 @@ namespace {
 
 constexpr float fastScale = 3;
 
-/// Whether the pause or the perk screen holds the clock, and covers the pause button.
-bool ClockHeldByAScreen() {
-    return (UIPauseScreen::instance && UIPauseScreen::instance->IsOpen()) ||
-           (UIPerkScreen::instance && UIPerkScreen::instance->IsOpen());
+/// Whether a click could press the button now: it shows, and nothing lies over its middle.
+bool CanBePressed(const UIButton& button) {
+    if (!button.rootObj || !button.rootObj->activeInHierarchy() || !button.IsInteractable() || !button.rectT)
+        return false;
+    const Vec2 middle = (Vec2(button.rectT->WorldCorner(0)) + Vec2(button.rectT->WorldCorner(2))) / 2.f;
+    for (const SceneObject* hit = Widgets::HitTest(middle); hit; hit = hit->parent())
+        if (hit == button.rootObj) return true;
+    return false;
 }
 
 }  // namespace
@@ -63,8 +68,9 @@ void UIHUDButton::OnStart() {
 
 void UIHUDButton::OnFrame() {
     if (coutingDown) UpdateCountdown();
-    // Space is the pause button's key, so it cannot reach the clock while a screen covers the button either.
-    if (Input::WasPressed(Key::Space) && !ClockHeldByAScreen()) OnPauseButton();
+    // Space is the pause button's key: it acts only where the button could be pressed, and leaves a clock that a
+    // screen holds to that screen, which gives it back as it found it.
+    if (Input::WasPressed(Key::Space) && CanBePressed(buttonPause) && !ClockIsHeld()) OnPauseButton();
     // The icons follow the clock, because the screens and the camera controls set it too.
     buttonPause.SetIcon(Time::Scale() == 0 ? play : pause);
     if (Time::Scale() != 0) buttonFF.SetIcon(Time::Scale() > 1 ? ff1 : ff2);

@@ -1,5 +1,7 @@
 #include "ui/hud/UIHUD.h"
 
+#include <functional>
+
 #include "level/waves/SpawnManager.h"
 #include "ui/PlayedLevel.h"
 
@@ -78,6 +80,83 @@ TEST(TimeControls, EveryWayOfPausingResumesAtTheRightSpeedAndStep) {
             EXPECT_FLOAT_EQ(Time::FixedStep(), 0.02f * scale);
         }
     }
+}
+
+// Space is the pause button's key: it acts only where a click could press the button, and never while a screen
+// holds the clock, which that screen gives back as it found it.
+TEST(TimeControls, SpaceActsOnlyWhereThePauseButtonCanBePressed) {
+    const auto end = [](bool won) {
+        return [won](PlayedLevel& game) {
+            won ? GameControl::EndGame() : GameControl::LostLife(GameControl::GetLife());
+            game.Run(0.3);
+        };
+    };
+    const struct {
+        const char* open;
+        std::string values;
+        std::function<void(PlayedLevel&)> steps;
+        bool acts;
+    } cases[] = {
+        {"nothing", "", [](PlayedLevel&) {}, true},
+        {"the tower panel", "",
+         [](PlayedLevel& game) {
+             game.Build(PlayedLevel::gatling, 0, 0);
+             game.Tap(PlayedLevel::At(0, 0));
+             ASSERT_TRUE(game.IsShown("TowerCard"));
+         },
+         true},
+        {"the tutorial's advice", "interface: {tutorial: true}",
+         [](PlayedLevel& game) { ASSERT_TRUE(game.IsShown("AdviceBuild")); }, true},
+        {"the camera controls", "", [](PlayedLevel& game) { game.Tap("ButtonCamera"); }, false},
+        {"the pause screen", "", [](PlayedLevel& game) { game.Tap("ButtonMenu"); }, false},
+        {"the perk screen", "", [](PlayedLevel& game) { game.Tap("ButtonPerk"); }, false},
+        {"the level's end after a win", "", end(true), false},
+        {"the level's end after a defeat", "", end(false), false},
+        {"an explanation on the level's end", "",
+         [&](PlayedLevel& game) {
+             end(true)(game);
+             game.Tap("Text_CoinsLeft/InfoButton");
+         },
+         false},
+        {"the lack of diamonds for a play-on", "",
+         [&](PlayedLevel& game) {
+             end(false)(game);
+             game.Tap("ButtonPlayOn");
+             ASSERT_TRUE(game.IsShown("NotEnougDiamonds"));
+         },
+         false},
+    };
+    for (const auto& [open, values, steps, acts] : cases) {
+        SCOPED_TRACE(open);
+        PlayedLevel game;
+        game.Enter(values);
+        game.Tap("ButtonFF");
+        steps(game);
+        const float scale = Time::Scale();
+        const std::string icon = game.SpriteOf("ButtonPause/Image");
+        game.PressKey(Key::Space);
+        game.RunFrames();
+        EXPECT_EQ(Time::Scale(), acts ? 0 : scale);
+        EXPECT_EQ(game.SpriteOf("ButtonPause/Image"), acts ? "Play" : icon);
+    }
+}
+
+// A Space on the level's end once froze the replayed wave after a play-on.
+TEST(TimeControls, APlayOnAfterSpaceOnTheLevelsEndPlaysAtOnce) {
+    PlayedLevel game;
+    game.store().SetInt("Diamond", 40);
+    game.Enter();
+    const float scale = Time::Scale();
+    GameControl::LostLife(GameControl::GetLife());
+    game.Run(0.3);
+    game.PressKey(Key::Space);
+    game.RunFrames();
+    game.Tap("ButtonPlayOn");
+    ASSERT_FALSE(GameControl::IsGameOver());
+    EXPECT_EQ(Time::Scale(), scale);
+    const double before = Time::PreciseNow();
+    game.Run(1);
+    EXPECT_NEAR(Time::PreciseNow() - before, 1, 0.1);
 }
 
 }  // namespace
