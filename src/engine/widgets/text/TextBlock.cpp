@@ -141,14 +141,20 @@ float TextBlock::WidthOf(std::size_t begin, std::size_t end) const {
     return width;
 }
 
+// The text is kept up to the first line that is too wide, or as many lines as there is room for, and that line ends in
+// the one ellipsis: what shows is always the start of the text.
 void TextBlock::Shorten(const TextStyle& style, Vec2 room) {
     const int fitting = std::max(1, FloorToInt((room.y - fontSize_ * Font::lineHeight) / Pitch(style) + 1));
-    if (lineCount() > fitting) {
-        lines_.resize(fitting);
+    const auto tooWide = [&room](const Line& line) { return line.width > room.x; };
+    const auto last = std::find_if(lines_.begin(), lines_.begin() + std::min(lineCount(), fitting) - 1, tooWide);
+    if (last + 1 == lines_.end() && !tooWide(*last)) return;
+    lines_.erase(last + 1, lines_.end());
+    EndWithEllipsis(lines_.back(), room.x);
+    // A cluster wider than the box leaves the mark alone on its line: the line before takes it.
+    if (lineCount() > 1 && lines_.back().begin == lines_.back().end) {
+        lines_.pop_back();
         EndWithEllipsis(lines_.back(), room.x);
     }
-    for (Line& line : lines_)
-        if (line.width > room.x) EndWithEllipsis(line, room.x);
     Measure(style);
 }
 

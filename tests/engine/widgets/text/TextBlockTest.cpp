@@ -318,3 +318,58 @@ TEST(TextBlock, DrawsEmojiUnboldened) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// Whatever is too wide, a shortened text shows its start, in whole clusters, and one ellipsis where it reads last.
+TEST(TextBlock, EndsAShortenedTextWithOneEllipsisAfterWholeClusters) {
+    const struct {
+        const char* text;
+        float width;
+        const char* lines;
+    } cases[] = {
+        {"Wi", 18, "…"},
+        {"👨‍👩‍👧 ok", 30, "…"},
+        {"🇯🇵\xff", 20, "…"},
+        {"ab 👨‍👩‍👧 ok", 50, "ab…"},
+    };
+    const Vec2 twoLines(0, 22 * Font::lineHeight * 2 + 1);
+    for (const auto& [text, width, lines] : cases) {
+        TextBlock block;
+        block.Set(text, {.wrap = true, .ellipsis = true}, twoLines + Vec2(width, 0));
+        EXPECT_EQ(Lines(block), lines) << text;
+    }
+
+    for (const auto& [text, rightToLeft] : {std::pair{"Wi Wi", false},
+                                            {"ab 👨‍👩‍👧 ok 🇯🇵\xff W", false},
+                                            {"abc אבג דהו", false},
+                                            {"אבג 👨‍👩‍👧 דהו abc", true}}) {
+        for (const float height : {0.f, twoLines.y}) {
+            for (float width = 1; width < WidthOf(text) + 3; width += 3) {
+                TextBlock block;
+                block.Set(text, {.wrap = true, .ellipsis = true}, {width, height});
+                const auto clusters = block.clusters();
+                const auto marks = std::ranges::count_if(clusters, &TextBlock::Cluster::ellipsis);
+                ASSERT_LE(marks, 1) << text << " in " << width << ": " << Lines(block);
+                if (marks == 0) continue;
+                const auto mark = std::ranges::find_if(clusters, &TextBlock::Cluster::ellipsis);
+                const auto onItsLine = [&](const TextBlock::Cluster& cluster) { return cluster.line == mark->line; };
+                EXPECT_EQ(mark->line, block.lineCount() - 1) << text << " in " << width;
+                EXPECT_EQ(rightToLeft ? &*std::ranges::find_if(clusters, onItsLine) : &clusters.back(), &*mark)
+                    << text << " in " << width << ": " << Lines(block);
+                int kept = 0;
+                for (const TextBlock::Cluster& cluster : clusters) {
+                    if (cluster.ellipsis) continue;
+                    EXPECT_LE(cluster.end, mark->begin) << text << " in " << width << ": " << Lines(block);
+                    kept += cluster.end - cluster.begin;
+                }
+                // Only the blank where a line breaks is left out.
+                EXPECT_GE(kept, mark->begin - mark->line) << text << " in " << width << ": " << Lines(block);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Engine
