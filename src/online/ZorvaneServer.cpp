@@ -63,12 +63,17 @@ PlayerDTO SavedPlayer() {
 }
 
 void TakeUploadReply(const std::string& reply) {
-    const auto player = FromJson<PlayerDTO>(reply);
-    // Only the player's own record counts: an empty long id would lock them out of their account for good. The next
-    // upload tries again.
-    if (!player || player->uid.empty() || player->playerUid != Saved().GetString(SavedKey::playerUid)) return;
-    if (player->writeScoreBackToMobile == 1) Saved().SetInt(SavedKey::score, player->score);
-    if (player->writeDiamondBackToMobile == 1) Saved().SetInt(SavedKey::diamond, player->diamond);
+    // Stands for a value that the reply lacks, since the backend holds no negative score or balance. A flag alone
+    // would otherwise write back a zero, which the next upload would store on the backend.
+    constexpr int absent = -1;
+    const auto player = FromJson<PlayerDTO>(reply, {.score = absent, .diamond = absent});
+    // Only the player's own record counts, with a long id such as the backend hands out: any other would lock them out
+    // of their account for good. The next upload tries again.
+    if (!player || !PlayerDTO::IsLongId(player->uid) || player->playerUid != Saved().GetString(SavedKey::playerUid))
+        return;
+    if (player->writeScoreBackToMobile == 1 && player->score >= 0) Saved().SetInt(SavedKey::score, player->score);
+    if (player->writeDiamondBackToMobile == 1 && player->diamond >= 0)
+        Saved().SetInt(SavedKey::diamond, player->diamond);
     Saved().SetString(SavedKey::uid, player->uid);
     Saved().DeleteKey(SavedKey::isDirty);
 }

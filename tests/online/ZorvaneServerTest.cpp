@@ -64,14 +64,19 @@ TEST_F(ZorvaneServerTest, RequestsCarryTheirHeadersAndEscapedValues) {
               (PlayerDTO{0, 6, 1000, "Ann", "ANN", "CHE", Backend::ServerProcess::gameId, "long-ann", 0, 0, 18}));
 }
 
-TEST_F(ZorvaneServerTest, AnUploadTakesOverOnlyWhatThePlayersOwnRecordFlags) {
+TEST_F(ZorvaneServerTest, AnUploadTakesOverOnlyWhatThePlayersOwnRecordCarries) {
+    const std::string longId = "00112233445566778899aabbccddeeff";
     store().SetInt("IsDirty", 1);
     store().SetInt("Score", 40);
     const std::string flagged = R"("writeScoreBackToMobile":1,"writeDiamondBackToMobile":1)";
+    const auto own = [&](const std::string& uid, const std::string& values) {
+        return fmt::format(R"({{{}"uid":"{}","playerUid":"ANN",{}}})", values, uid, flagged);
+    };
     for (const std::string& reply : std::vector<std::string>{
-             R"({"uid":7})", "{}", R"({"error":"maintenance"})", "{" + flagged + "}",
-             R"({"uid":"","playerUid":"ANN",)" + flagged + "}", R"({"uid":"new","playerUid":"EVE",)" + flagged + "}",
-             R"({"uid":"new",)" + flagged + "}"}) {
+             R"({"uid":7})", "{}", R"({"error":"maintenance"})", "{" + flagged + "}", own("", ""),
+             R"({"uid":"new","playerUid":"EVE",)" + flagged + "}", R"({"uid":"new",)" + flagged + "}",
+             own("garbage", ""), own(" ", ""), own("00112233445566778899AABBCCDDEEFF", ""), own(longId + " ", ""),
+             own(longId.substr(1), ""), own(longId + "0", "")}) {
         Answer({{"addv2", reply}});
         ReplyTo(Upload);
         EXPECT_EQ(std::tuple(store().GetInt("Score"), diamonds(), store().GetString("uid")),
@@ -80,11 +85,23 @@ TEST_F(ZorvaneServerTest, AnUploadTakesOverOnlyWhatThePlayersOwnRecordFlags) {
         EXPECT_TRUE(store().HasKey("IsDirty")) << reply;
     }
 
+    // A flag asks for a value that the record does not carry: the long id is taken, and nothing is written back.
+    for (const std::string values : {"", R"("score":null,"diamond":null,)", R"("score":-1,"diamond":-5,)"}) {
+        store().SetInt("IsDirty", 1);
+        Answer({{"addv2", own(longId, values)}});
+        ReplyTo(Upload);
+        EXPECT_EQ(std::tuple(store().GetInt("Score"), diamonds(), store().GetString("uid")),
+                  std::tuple(40, 1000, longId))
+            << values;
+        EXPECT_FALSE(store().HasKey("IsDirty")) << values;
+    }
+
+    store().SetInt("IsDirty", 1);
     Answer(
         {{"addv2", ToJson(PlayerDTO{
-                       .score = 9, .diamond = 5, .playerUid = "ANN", .uid = "new", .writeDiamondBackToMobile = 1})}});
+                       .score = 9, .diamond = 5, .playerUid = "ANN", .uid = longId, .writeDiamondBackToMobile = 1})}});
     ReplyTo(Upload);
-    EXPECT_EQ(std::tuple(store().GetInt("Score"), diamonds(), store().GetString("uid")), std::tuple(40, 5, "new"));
+    EXPECT_EQ(std::tuple(store().GetInt("Score"), diamonds(), store().GetString("uid")), std::tuple(40, 5, longId));
     EXPECT_FALSE(store().HasKey("IsDirty"));
 }
 

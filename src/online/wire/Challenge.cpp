@@ -1,6 +1,6 @@
 #include "online/wire/Challenge.h"
 
-#include <algorithm>
+#include "online/wire/BackendId.h"
 
 namespace Garvek {
 namespace {
@@ -13,11 +13,7 @@ int Total(const Challenge& challenge, Challenge::Side side, int Challenge::Resul
 
 }  // namespace
 
-bool Challenge::IsUid(std::string_view text) {
-    constexpr size_t uidSize = 32;
-    const auto isHexDigit = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
-    return text.size() == uidSize && std::ranges::all_of(text, isHexDigit);
-}
+bool Challenge::IsUid(std::string_view text) { return IsBackendId(text); }
 
 int Challenge::ScoreTotal(Side side) const { return Total(*this, side, &Result::score); }
 

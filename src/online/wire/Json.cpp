@@ -180,20 +180,34 @@ std::string ToJson(const Record& record) {
 }
 
 template <class Record>
-std::optional<Record> FromJson(std::string_view text) {
+std::optional<Record> FromJson(std::string_view text, Record record) {
     // The library parses and frees without recursion, and the tree is never copied, so depth cannot overflow the stack.
     const auto json = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    Record record;
     if (!Read(json, record)) return std::nullopt;
     return record;
 }
 
 template <class Root>
+std::optional<Root> TryFromJsonArray(std::string_view reply) {
+    // As if wrapped under the wrapper's one key, but a reply such as `null` or `[],"x":0` is no list.
+    const auto json = nlohmann::json::parse(reply, nullptr, /*allow_exceptions=*/false);
+    Root root;
+    bool valid = json.is_array();
+    Describe(root, [&](std::string_view, auto& list) { valid = valid && Read(json, list); });
+    if (!valid) return std::nullopt;
+    return root;
+}
+
+template <class Root>
 Root FromJsonArray(std::string_view reply) {
-    Root empty;
-    std::string wrapped;
-    Describe(empty, [&](std::string_view key, auto&) { wrapped = fmt::format(R"({{"{}":{}}})", key, reply); });
-    return FromJson<Root>(wrapped).value_or(empty);
+    return TryFromJsonArray<Root>(reply).value_or(Root{});
+}
+
+std::optional<std::vector<PlayerDTO>> ReadPlayerList(std::string_view reply) {
+    auto root = TryFromJsonArray<RootPlayerDTO>(reply);
+    const auto isNamed = [](const PlayerDTO& player) { return !player.playerUid.empty(); };
+    if (!root || !std::ranges::all_of(root->playerDTOs, isNamed)) return std::nullopt;
+    return std::move(root->playerDTOs);
 }
 
 template std::string ToJson(const PlayerDTO&);
@@ -204,13 +218,18 @@ template std::string ToJson(const std::vector<Challenge>&);
 template std::string ToJson(const std::vector<DealPackDTO>&);
 template std::string ToJson(const std::vector<Video>&);
 
-template std::optional<PlayerDTO> FromJson(std::string_view);
-template std::optional<Challenge> FromJson(std::string_view);
-template std::optional<ChallengeUpdateDTO> FromJson(std::string_view);
+template std::optional<PlayerDTO> FromJson(std::string_view, PlayerDTO);
+template std::optional<Challenge> FromJson(std::string_view, Challenge);
+template std::optional<ChallengeUpdateDTO> FromJson(std::string_view, ChallengeUpdateDTO);
 
 template RootPlayerDTO FromJsonArray(std::string_view);
 template RootChallenge FromJsonArray(std::string_view);
 template RootDealPackDTO FromJsonArray(std::string_view);
 template RootVideo FromJsonArray(std::string_view);
+
+template std::optional<RootPlayerDTO> TryFromJsonArray(std::string_view);
+template std::optional<RootChallenge> TryFromJsonArray(std::string_view);
+template std::optional<RootDealPackDTO> TryFromJsonArray(std::string_view);
+template std::optional<RootVideo> TryFromJsonArray(std::string_view);
 
 }  // namespace Garvek

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+
+#include "online/wire/BackendId.h"
 
 namespace Garvek {
 
@@ -19,6 +22,9 @@ struct PlayerDTO {
     int writeDiamondBackToMobile = 0;
     int writeScoreBackToMobile = 0;
     int stars = 0;
+
+    /// Whether a text has the form of the long ids that the backend hands out.
+    static bool IsLongId(std::string_view text) { return IsBackendId(text); }
 
     bool operator==(const PlayerDTO&) const = default;
 };
