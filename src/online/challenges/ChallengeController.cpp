@@ -33,6 +33,15 @@ void BeginComposing(Challenge& challenge) {
     challenge.diamond = challenge.player1FirstDiamondBid = notChosen;
 }
 
+/// Whether an accept's reply is the challenge that was accepted, as the backend records it once accepted: running, or
+/// already decided when an earlier accept's reply was lost. Any other record would book a stake that nobody agreed to.
+bool IsAcceptanceOf(const Challenge& reply, const Challenge& asked) {
+    const bool accepted = reply.status == Status::RUNNING || reply.status == Status::END;
+    return accepted && !reply.uid.empty() && reply.uid == asked.uid &&
+           reply.player2Uid == Saved().GetString(SavedKey::playerUid) && reply.diamond >= 0 &&
+           reply.diamond <= asked.player1FirstDiamondBid;
+}
+
 void RestoreRowPosition(Transform& row, float& x) {
     if (x != 0) row.SetLocalPosition({std::exchange(x, 0), row.localPosition().y, 0});
 }
@@ -292,7 +301,7 @@ void ChallengeController::Accept() {
     if (requestUnderWay_ || !TakeStake()) return;
     Send(ZorvaneServer::AcceptChallenge, [this](const std::string& reply) {
         const auto accepted = FromJson<Challenge>(reply);
-        if (!accepted) return false;
+        if (!accepted || !IsAcceptanceOf(*accepted, challenge())) return false;
         challenge() = *accepted;
         challenge().SetDeviceEndTime(Calendar::Now());
         BookDiamonds(-std::max(challenge().diamond, 0));
