@@ -1,5 +1,7 @@
 #include "frontend/shop/DealPacks.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/platform/Calendar.h"
@@ -16,11 +18,21 @@ namespace {
 
 constexpr auto savedKey = "dealsJson";
 
+auto EndOf(const DealPackDTO& pack) { return pack.end() ? pack.end() : Calendar::Parse(pack.endValue); }
+
+/// Whether a reply is a list of packs that each end: anything else, such as an error object, would replace the packs
+/// that are kept.
+bool IsDealList(const std::string& reply) {
+    const auto root = TryFromJsonArray<RootDealPackDTO>(reply);
+    return root &&
+           std::ranges::all_of(root->dealPackDTOs, [](const DealPackDTO& pack) { return EndOf(pack).has_value(); });
+}
+
 }  // namespace
 
 void Fetch(std::function<void()> onSaved) {
     CoroutineManager::GetOrCreate().StartRoutine(ZorvaneServer::GetDealsJson([onSaved](const std::string& reply) {
-        if (reply.empty()) return;
+        if (!IsDealList(reply)) return;
         Saved().SetString(savedKey, reply);
         if (onSaved) onSaved();
     }));
@@ -33,7 +45,7 @@ std::vector<DealPackDTO> Running() {
 }
 
 std::chrono::milliseconds TimeLeft(const DealPackDTO& pack) {
-    const auto end = pack.end() ? pack.end() : Calendar::Parse(pack.endValue);
+    const auto end = EndOf(pack);
     return end ? *end - Calendar::Now() : 0ms;
 }
 

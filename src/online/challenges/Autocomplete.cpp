@@ -1,6 +1,7 @@
 #include "online/challenges/Autocomplete.h"
 
 #include "engine/widgets/TextInput.h"
+#include "level/state/SavedKey.h"
 #include "online/RecordHolders.h"
 #include "online/ZorvaneServer.h"
 #include "online/challenges/ChallengeController.h"
@@ -19,6 +20,14 @@ SceneObject& NamePopup() {
     SceneObject& screen = ScreenObject();
     const Ref<SceneObject>& popup = ComponentOf<ChallengeController>(screen).PopUpPlayerName;
     return popup ? *popup : screen;
+}
+
+/// The players of a search reply whom the player can challenge: none when the reply is no list of players.
+std::vector<PlayerDTO> Opponents(const std::string& reply) {
+    std::vector<PlayerDTO> players = ReadPlayerList(reply).value_or(std::vector<PlayerDTO>{});
+    std::erase_if(players,
+                  [](const PlayerDTO& player) { return player.playerUid == Saved().GetString(SavedKey::playerUid); });
+    return players;
 }
 
 void ShowConfirmButton(bool shown) { Part("PopUp_Name/Container/ButtonOK").SetActive(shown); }
@@ -64,7 +73,7 @@ void Autocomplete::ShowReply(const std::string& reply) {
     if (reply.size() <= std::string_view{"[]"}.size())
         SetPlayerNotFound(reply.empty());
     else
-        FillResults(FromJsonArray<RootPlayerDTO>(reply).playerDTOs);
+        FillResults(Opponents(reply));
 }
 
 void Autocomplete::FillResults(std::span<const PlayerDTO> playerDTOs) {

@@ -7,6 +7,7 @@
 #include "online/ZorvaneServer.h"
 #include "online/challenges/ChallengeContainer.h"
 #include "online/challenges/ChallengeItem.h"
+#include "online/challenges/ChallengeUtil.h"
 #include "online/challenges/PendingResults.h"
 #include "online/challenges/Settlement.h"
 #include "online/wire/Json.h"
@@ -19,6 +20,10 @@ using namespace ScreenParts;
 using Status = Challenge::ChallengeStatus;
 
 bool IsSelf(const std::string& publicId) { return publicId == Saved().GetString(SavedKey::playerUid); }
+
+bool IsOwn(const Challenge& challenge) {
+    return !challenge.uid.empty() && (ChallengeUtil::IsSelfPlayer1(challenge) || IsSelf(challenge.player2Uid));
+}
 
 void AttachItem(SceneObject& tile, Challenge& challenge) {
     challenge.SetDeviceEndTime(Calendar::Now());
@@ -69,6 +74,8 @@ void ChallengeHomeController::FetchChallenges() {
     const auto pending = PendingResults::All();
     zorvaneServer->StartRoutine(ZorvaneServer::GetChallengesJson([this, pending](const std::string& reply) {
         challenges = FromJsonArray<RootChallenge>(reply).challenges;
+        // Only this player's challenges are shown and settled: any other record could pay out what nobody owes.
+        std::erase_if(challenges, [](const Challenge& challenge) { return !IsOwn(challenge); });
         for (Challenge& challenge : challenges) {
             PendingResults::Overlay(challenge, pending);
             Settlement::Settle(challenge, *zorvaneServer);

@@ -57,7 +57,8 @@ void LeaderboardController::OnFrame() {
 
 void LeaderboardController::LoadLeaderboard() {
     zorvaneServer->StartRoutine(ZorvaneServer::GetLeaderboardJson([this](const std::string& reply) {
-        if (reply.empty()) return;
+        // Anything but a list of players, such as an error object, would blank the list that is kept.
+        if (!ReadPlayerList(reply)) return;
         Saved().SetString("leaderboardJson", reply);
         ShowLeaderboard();
     }));

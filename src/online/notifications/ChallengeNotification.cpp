@@ -1,6 +1,7 @@
 #include "online/notifications/ChallengeNotification.h"
 
 #include "engine/platform/Store.h"
+#include "level/state/SavedKey.h"
 #include "online/ZorvaneServer.h"
 #include "online/notifications/GameNotifications.h"
 #include "online/wire/Json.h"
@@ -25,8 +26,15 @@ std::string WithoutControls(std::string_view name) {
     return kept;
 }
 
+/// Any other record, another player's or none at all, could raise the id past invitations that are still to come.
+bool IsInvitationToSelf(const Challenge& challenge) {
+    return !challenge.uid.empty() && challenge.status == Challenge::ChallengeStatus::WAITING &&
+           challenge.player2Uid == Saved().GetString(SavedKey::playerUid);
+}
+
 void TakeInvitations(const std::string& reply) {
-    const auto invitations = FromJsonArray<RootChallenge>(reply).challenges;
+    auto invitations = FromJsonArray<RootChallenge>(reply).challenges;
+    std::erase_if(invitations, [](const Challenge& challenge) { return !IsInvitationToSelf(challenge); });
     for (int count = 0; const Challenge& invitation : invitations) {
         if (invitation.id > Saved().GetInt("lastInvitationId")) Saved().SetInt("lastInvitationId", invitation.id);
         if (++count <= maxNotificationsPerReply) ChallengeNotification::SendNotification(invitation);

@@ -157,14 +157,14 @@ TEST_F(Shop, OpensOnTheDealsThatTheMainMenuFetched) {
     EXPECT_FALSE(IsShown("ButtonMore"));
 }
 
-TEST_F(Shop, AFailedOrSlowFetchKeepsThePagesAndGarbageLeavesTheSingleItems) {
+TEST_F(Shop, AFailedOrSlowFetchOrOneThatIsNoListOfPacksKeepsThePages) {
     const std::string other = ToJson(std::vector{Pack("Other")});
     for (const auto& [reply, first] : {std::pair{FakeHttpServer::Reply{200, other}, "Other"},
                                        {{500, other}, "Stored"},
                                        {{200, ""}, "Stored"},
                                        {{200, other, 30}, "Stored"},
-                                       {{200, "<html>\xff"}, "SupportItems"},
-                                       {{200, R"([{"name": 5, "deals": {}}])"}, "SupportItems"}}) {
+                                       {{200, "<html>\xff"}, "Stored"},
+                                       {{200, R"([{"name": 5, "deals": {}}])"}, "Stored"}}) {
         backend.SetScript([reply](const auto&) { return reply; });
         OpenWith({Pack("Stored")});
         EXPECT_EQ(Pages().front(), first) << reply.status << reply.body;

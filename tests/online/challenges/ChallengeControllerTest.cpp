@@ -187,7 +187,8 @@ TEST_F(ChallengeScreen, SearchListsPlayersAndAnyEditDropsTheChoice) {
     AwaitShown("PlayerNotFoundText");
     EXPECT_EQ(TextOf("PlayerNotFoundText"), "please check your internet connection");
 
-    Answer({{"search=xy", "[]"}, {"search=e", ToJson(std::vector<PlayerDTO>{{.level = 5, .name = "Eve"}})}});
+    Answer({{"search=xy", "[]"},
+            {"search=e", ToJson(std::vector<PlayerDTO>{{.level = 5, .name = "Eve", .playerUid = "EVE"}})}});
     Type("y");
     AwaitShown("PlayerNotFoundText");
     EXPECT_EQ(TextOf("PlayerNotFoundText"), "No commander found");

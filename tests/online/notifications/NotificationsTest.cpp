@@ -7,7 +7,11 @@ using NotificationsTest = OnlineGame;
 
 TEST_F(NotificationsTest, OneNotifierPostsAtMostThreeAReplyAndAsksOnFromTheHighestId) {
     std::vector<Challenge> invitations;
-    for (const int id : {11, 12, 13, 15, 14}) invitations.push_back({.id = id, .player1Name = fmt::format("P{}", id)});
+    for (const int id : {11, 12, 13, 15, 14}) {
+        Challenge& invitation = invitations.emplace_back(Between(Side::P2, Status::WAITING));
+        invitation.id = id;
+        invitation.player1Name = fmt::format("P{}", id);
+    }
     Answer({{"lastInvitationId=0", ToJson(invitations)}});
     for (int scene = 0; scene < 2; ++scene) OpenObjects("- {name: Notifier, ChallengeNotification: {}}");
     Await("the notifications", [&] { return notifications().size() >= 3; });
