@@ -123,7 +123,11 @@ TEST_F(HostileNames, DrawInvisibleCharactersAsNothing) {
 
 // The desktop draws the notification, and a control would break its lines or its markup.
 TEST_F(HostileNames, ReachTheNotifierWithoutControls) {
-    Challenge invitation{.id = 1, .player1Name = "Bob" + invisible + stackedMarks};
+    Challenge invitation{.id = 1,
+                         .uid = "U",
+                         .player1Name = "Bob" + invisible + stackedMarks,
+                         .player2Uid = "ANN",
+                         .status = Challenge::ChallengeStatus::WAITING};
     Answer({{"newinvitation", ToJson(std::vector{invitation})}});
     OpenObjects("- {name: Notifier, ChallengeNotification: {}}");
     Await("the notification", [&] { return !notifications().empty(); });
