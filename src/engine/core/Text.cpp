@@ -1,16 +1,13 @@
 #include "engine/core/Text.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
-#include <unicode/brkiter.h>
-#include <unicode/utext.h>
-#include <unicode/utf16.h>
-#include <unicode/utf8.h>
+#include <unicode/ubrk.h>
+
+#include "engine/core/Owned.h"
 
 namespace Engine {
 namespace {
@@ -58,24 +55,39 @@ namespace {
 /// The first character that needs one, two, three and four bytes.
 constexpr char32_t firstOfLength[] = {0, 0x80, 0x800, 0x10000};
 
-bool IsCharacter(char32_t code) { return code <= 0x10ffff && (code < 0xd800 || code > 0xdfff); }
-
 }  // namespace
 
+// The lead byte sets the length and the range of the second byte, which leaves out long forms, surrogates and what
+// lies beyond U+10FFFF.
 char32_t Pop(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    if (lead < 0x80) return lead;
-
-    const auto trailing = static_cast<std::size_t>(std::countl_one(lead) - 1);
-    if (trailing < 1 || trailing > 3 || trailing > text.size()) return replacement;
-    char32_t code = lead & (0x3f >> trailing);
-    for (const char byte : text.substr(0, trailing)) {
-        if ((byte & 0xc0) != 0x80) return replacement;
-        code = code << 6 | (byte & 0x3f);
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned lead = byte(0);
+    std::size_t length = 1;
+    unsigned low = 0x80, high = 0xbf;
+    char32_t code = lead;
+    if (lead >= 0xc2 && lead <= 0xdf) {
+        length = 2;
+        code = lead & 0x1f;
+    } else if (lead >= 0xe0 && lead <= 0xef) {
+        length = 3;
+        code = lead & 0x0f;
+        low = lead == 0xe0 ? 0xa0 : low;
+        high = lead == 0xed ? 0x9f : high;
+    } else if (lead >= 0xf0 && lead <= 0xf4) {
+        length = 4;
+        code = lead & 0x07;
+        low = lead == 0xf0 ? 0x90 : low;
+        high = lead == 0xf4 ? 0x8f : high;
+    } else if (lead >= 0x80) {
+        code = replacement;
     }
-    text.remove_prefix(trailing);
-    return code >= firstOfLength[trailing] && IsCharacter(code) ? code : replacement;
+    std::size_t taken = 1;
+    for (; taken < length && taken < text.size(); ++taken, low = 0x80, high = 0xbf) {
+        if (byte(taken) < low || byte(taken) > high) break;
+        code = code << 6 | (byte(taken) & 0x3f);
+    }
+    text.remove_prefix(taken);
+    return taken == length ? code : replacement;
 }
 
 std::u32string Decode(std::string_view text) {
@@ -100,54 +112,79 @@ std::string Encode(std::u32string_view characters) {
 namespace Engine::Characters {
 namespace {
 
-struct CloseText {
-    void operator()(UText* text) const { utext_close(text); }
-};
-
-/// The byte after each character, in order. Without the break rules each code point counts as one.
-std::vector<std::size_t> Ends(std::string_view text) {
-    UErrorCode status = U_ZERO_ERROR;
-    const std::unique_ptr<UText, CloseText> utf8(
-        utext_openUTF8(nullptr, text.data(), static_cast<std::int64_t>(text.size()), &status));
-    const std::unique_ptr<icu::BreakIterator> breaks(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (U_SUCCESS(status)) breaks->setText(utf8.get(), status);
-
-    std::vector<std::size_t> ends;
-    if (U_SUCCESS(status)) {
-        // On a UTF-8 text ICU's positions are byte offsets.
-        for (std::int32_t end = breaks->next(); end != icu::BreakIterator::DONE; end = breaks->next())
-            ends.push_back(static_cast<std::size_t>(end));
-        return ends;
-    }
-    for (std::int32_t end = 0, length = static_cast<std::int32_t>(text.size()); end < length;) {
-        U8_FWD_1(text.data(), end, length);
-        ends.push_back(static_cast<std::size_t>(end));
-    }
-    return ends;
-}
+std::size_t Utf16Units(char32_t code) { return code > 0xffff ? 2 : 1; }
 
 }  // namespace
 
+// ICU's break iterator is opened once for the run, since opening one reads its rules afresh.
+std::vector<int> Starts(std::u32string_view text) {
+    std::vector<int> starts;
+    starts.reserve(text.size() + 1);
+    const auto eachAlone = [&] {
+        for (std::size_t i = 0; i < text.size(); ++i)
+            if (i == 0 || text[i - 1] != '\r' || text[i] != '\n') starts.push_back(static_cast<int>(i));
+        starts.push_back(static_cast<int>(text.size()));
+    };
+    // Below the combining marks every character stands alone, but for a line feed after a carriage return.
+    if (std::ranges::all_of(text, [](char32_t code) { return code < 0x300; })) {
+        eachAlone();
+        return starts;
+    }
+
+    std::u16string units;
+    std::vector<int> characterOf;  // by unit, and one past the last
+    units.reserve(text.size());
+    characterOf.reserve(text.size() + 1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char32_t code = text[i];
+        if (code > 0xffff) {
+            units += static_cast<char16_t>(0xd7c0 + (code >> 10));
+            units += static_cast<char16_t>(0xdc00 | (code & 0x3ff));
+        } else {
+            units += static_cast<char16_t>(code);
+        }
+        characterOf.resize(units.size(), static_cast<int>(i));
+    }
+    characterOf.push_back(static_cast<int>(text.size()));
+
+    UErrorCode status = U_ZERO_ERROR;
+    static const Owned<UBreakIterator, ubrk_close> iterator(ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status));
+    if (iterator) ubrk_setText(iterator.get(), units.data(), static_cast<std::int32_t>(units.size()), &status);
+    if (!iterator || U_FAILURE(status))
+        eachAlone();
+    else
+        for (std::int32_t at = ubrk_first(iterator.get()); at != UBRK_DONE; at = ubrk_next(iterator.get()))
+            starts.push_back(characterOf[at]);
+    return starts;
+}
+
 std::size_t Utf16Length(std::string_view text) {
     std::size_t units = 0;
-    for (std::int32_t next = 0, length = static_cast<std::int32_t>(text.size()); next < length;) {
-        UChar32 code;
-        U8_NEXT(text.data(), next, length, code);
-        units += code < 0 ? 1 : U16_LENGTH(code);  // a byte that starts no character reads as U+FFFD
-    }
+    while (!text.empty()) units += Utf16Units(Utf8::Pop(text));
     return units;
 }
 
 std::string_view FittingStart(std::string_view text, std::size_t units) {
+    std::u32string characters;
+    std::vector<std::size_t> byteOf;  // by character, and one past the last
+    characters.reserve(text.size());
+    byteOf.reserve(text.size() + 1);
+    for (std::string_view rest = text; !rest.empty();) {
+        byteOf.push_back(text.size() - rest.size());
+        characters += Utf8::Pop(rest);
+    }
+    byteOf.push_back(text.size());
+
+    const std::vector<int> starts = Starts(characters);
     std::size_t kept = 0;
-    for (const std::size_t end : Ends(text)) {
-        const std::size_t size = Utf16Length(text.substr(kept, end - kept));
+    for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
+        std::size_t size = 0;
+        for (int c = starts[i]; c < starts[i + 1]; ++c) size += Utf16Units(characters[c]);
         if (size > units) break;
         units -= size;
-        kept = end;
+        kept = starts[i + 1];
     }
-    return text.substr(0, kept);
+    return text.substr(0, byteOf[kept]);
 }
 
 }  // namespace Engine::Characters

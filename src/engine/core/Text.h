@@ -29,7 +29,8 @@ namespace Engine::Utf8 {
 
 inline constexpr char32_t replacement = 0xfffd;
 
-/// Takes the first character off a text that is not empty. A byte that starts none gives `replacement`.
+/// Takes the first character off a text that is not empty. Where the bytes are no character, the longest start of
+/// one that they hold, or else one byte, goes as one `replacement`, as ICU and the web's decoders take them.
 char32_t Pop(std::string_view& text);
 
 std::u32string Decode(std::string_view text);
@@ -38,8 +39,11 @@ std::string Encode(std::u32string_view characters);
 }  // namespace Engine::Utf8
 
 /// Characters as the player sees them: a letter with its marks, or an emoji with its modifiers and joined parts,
-/// whatever the number of code points that make one up. Texts are UTF-8.
+/// whatever the number of code points that make one up. Texts are UTF-8. Main thread only.
 namespace Engine::Characters {
+
+/// Where each character starts, in code points, and then the end: {0, ..., text.size()}.
+std::vector<int> Starts(std::u32string_view text);
 
 /// In UTF-16 units, the count by which stores and backends commonly bound a text.
 std::size_t Utf16Length(std::string_view text);

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include <unicode/ubidi.h>
-#include <unicode/ubrk.h>
 #include <unicode/uchar.h>
 #include <unicode/uscript.h>
 
@@ -69,24 +68,6 @@ struct Utf16 {
 
     int size() const { return static_cast<int>(units.size()); }
 };
-
-/// Where each cluster of characters that reads as one, such as a letter with its marks, starts; and the end.
-std::vector<int> Graphemes(const Utf16& text) {
-    UErrorCode status = U_ZERO_ERROR;
-    thread_local const Owned<UBreakIterator, ubrk_close> iterator(ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status));
-    std::vector<int> starts;
-    starts.reserve(text.unitOf.size());
-    // Below the combining marks, every character reads alone.
-    const bool alone = std::ranges::all_of(text.units, [](char16_t unit) { return unit < 0x300; });
-    if (iterator && !alone) ubrk_setText(iterator.get(), text.units.data(), text.size(), &status);
-    if (!iterator || alone || U_FAILURE(status)) {
-        for (int i = 0; i <= std::ssize(text.unitOf) - 1; ++i) starts.push_back(i);
-        return starts;
-    }
-    for (int32_t at = ubrk_first(iterator.get()); at != UBRK_DONE; at = ubrk_next(iterator.get()))
-        starts.push_back(text.characterOf[at]);
-    return starts;
-}
 
 /// By character. Marks, digits and punctuation take the script of the letters before them, or else after them.
 std::vector<UScriptCode> Scripts(std::u32string_view characters) {
@@ -169,7 +150,7 @@ void ShapedText::Shape() {
     if (std::ranges::any_of(text.units, [](char16_t unit) { return unit >= 0x590; }))
         ReadDirections(text, levels_, paragraphLevels_);
 
-    const std::vector<int> graphemes = Graphemes(text);
+    const std::vector<int> graphemes = Characters::Starts(characters_);
     const std::vector<UScriptCode> scripts = Scripts(characters_);
     std::vector<int> faces;
     faces.reserve(graphemes.size());

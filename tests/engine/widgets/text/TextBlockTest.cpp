@@ -49,7 +49,7 @@ TEST(TextBlock, BreaksShortensAndReadsMarkupAsItsStyleSays) {
         {"0\n00\n000", {.ellipsis = true}, {five, 60}, "0|00…"},
         {"<b>a</b><color=#ff0000>b</color> <3 <color=#f", {.markup = true}, Vec2(infinity), "ab <3 <color=#f"},
         {"<b>a</b>", {}, Vec2(infinity), "<b>a</b>"},
-        {"a\xff\xc0\x80\xed\xa0\x80z\xe2\x82", {}, Vec2(infinity), "a���z��"},
+        {"a\xff\xc0\x80\xed\xa0\x80z\xe2\x82", {}, Vec2(infinity), "a������z�"},
         {"", {.wrap = true, .ellipsis = true}, {0, 0}, ""},
         // Lines read as they show, left to right: a right-to-left run from its end, numbers within it as numbers.
         {"שלום", {}, Vec2(infinity), "םולש"},
