@@ -97,16 +97,24 @@ std::string_view TextInput::Fitting(std::string_view typed, std::string_view lin
     return Characters::FittingStart(typed, room);
 }
 
-// One press takes a letter with its marks, an emoji with its modifier or a whole syllable.
+// One press takes one character as the player sees it: a letter with its marks or an emoji with its modifier, and one
+// letter of a ligature.
 void TextInput::Erase(std::u32string& line) {
-    if (Input::WasPressed(Key::Backspace)) {
-        const std::size_t from = Shown(line).ClusterBefore(static_cast<int>(caret_));
+    const bool back = Input::WasPressed(Key::Backspace), forward = Input::WasPressed(Key::Delete);
+    if (!back && !forward) return;
+    std::vector<int> starts = Characters::Starts(line);
+    const auto at = static_cast<int>(caret_);
+    if (back) {
+        const auto before = std::ranges::lower_bound(starts, at);
+        const std::size_t from = before == starts.begin() ? 0 : static_cast<std::size_t>(*std::prev(before));
         line.erase(from, caret_ - from);
         caret_ = from;
+        if (forward) starts = Characters::Starts(line);
     }
-    if (Input::WasPressed(Key::Delete)) {
-        const std::size_t to = Shown(line).ClusterAfter(static_cast<int>(caret_));
-        line.erase(caret_, std::max(to, caret_) - caret_);
+    if (forward) {
+        const auto after = std::ranges::upper_bound(starts, static_cast<int>(caret_));
+        const std::size_t to = after == starts.end() ? line.size() : static_cast<std::size_t>(*after);
+        line.erase(caret_, to - caret_);
     }
 }
 

@@ -14,7 +14,7 @@ class Label;
 
 /// One line that the player edits. A press gives it the focus; Enter, Escape or a press elsewhere takes it away.
 /// Typing and pasting go in at the caret and replace the whole text when it is selected. The arrows move the caret by
-/// place on screen, also in right-to-left text, and Backspace and Delete take whole clusters, as the line shows them.
+/// place on screen, also in right-to-left text, and Backspace and Delete take one character as the player sees it.
 class TextInput : public Component, public PointerHandler {
 public:
     Ref<Label> label;

@@ -150,6 +150,37 @@ TEST(TextInput, BackspaceDeleteAndTheArrowsTakeWholeClusters) {
     }
 }
 
+// Shaping joins lam and alef in one glyph, but each letter that the player sees goes alone, and the arrow takes the
+// caret between them.
+TEST(TextInput, BackspaceAndDeleteTakeOneLetterOfALigature) {
+    const struct {
+        std::string typed, lessTheLast, lessTheFirst;
+        Key towardTheStart;
+        std::string lessTheNextToLast;
+    } cases[] = {
+        {"سلا", "سل", "لا", Key::Right, "سا"},
+        {"لا", "ل", "ا", Key::Right, "ا"},
+        {"سلَا", "سلَ", "لَا", Key::Right, "سا"},
+    };
+    for (const auto& [typed, lessTheLast, lessTheFirst, towardTheStart, lessTheNextToLast] : cases) {
+        WidgetApp app("{use: ui/TextInput}");
+        TextInput& input = app.Get<TextInput>("TextInput");
+        app.Click("TextInput");
+        app.Type(typed);
+        app.PressKey(Key::Backspace);
+        EXPECT_EQ(input.text(), lessTheLast) << typed;
+        input.SetText(typed);
+        app.PressKey(Key::Home);
+        app.PressKey(Key::Delete);
+        EXPECT_EQ(input.text(), lessTheFirst) << typed;
+        input.SetText(typed);
+        app.PressKey(Key::End);
+        app.PressKey(towardTheStart);
+        app.PressKey(Key::Backspace);
+        EXPECT_EQ(input.text(), lessTheNextToLast) << typed;
+    }
+}
+
 // Each arrow takes the caret to the next place on screen that way, across a run of the other direction from its far
 // end, and a click takes it to the place nearest to the pointer.
 TEST(TextInput, TheArrowsAndTheClickPlaceTheCaretAsItShows) {

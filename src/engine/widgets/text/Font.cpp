@@ -7,6 +7,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
+#include <hb-ot.h>
 #include <hb.h>
 #include <unicode/uchar.h>
 #include <unicode/unorm2.h>
@@ -157,6 +158,17 @@ public:
             const Vec2 offset = Vec2(position.x_offset, position.y_offset) / static_cast<float>(unitsPerEm_);
             glyphs.push_back({infos[i].codepoint, static_cast<int>(infos[i].cluster), advance, offset});
         }
+    }
+
+    std::vector<float> LigatureCarets(std::uint32_t glyph) const {
+        std::vector<float> carets;
+        if (!shaping_) return carets;
+        std::array<hb_position_t, 16> places{};
+        auto count = static_cast<unsigned>(places.size());
+        hb_ot_layout_get_ligature_carets(shaping_.get(), HB_DIRECTION_LTR, glyph, 0, &count, places.data());
+        for (unsigned i = 0; i < count; ++i)
+            carets.push_back(static_cast<float>(places[i]) / static_cast<float>(unitsPerEm_));
+        return carets;
     }
 
     GlyphPicture Rasterise(std::uint32_t glyph, int size, int shift) {
@@ -346,6 +358,11 @@ bool Font::Has(int face, char32_t code) {
 void Font::Shape(int face, std::u32string_view text, int begin, int end, std::string_view script, bool rightToLeft,
                  std::vector<ShapedGlyph>& glyphs) {
     if (const Face* open = Faces::Get().At(face)) open->Shape(text, begin, end, script, rightToLeft, glyphs);
+}
+
+std::vector<float> Font::LigatureCarets(int face, std::uint32_t glyph) {
+    const Face* open = Faces::Get().At(face);
+    return open ? open->LigatureCarets(glyph) : std::vector<float>();
 }
 
 GlyphPicture Font::Rasterise(int face, std::uint32_t glyph, int size, int shift) {

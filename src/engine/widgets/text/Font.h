@@ -53,6 +53,9 @@ public:
     /// letters of ISO 15924.
     static void Shape(int face, std::u32string_view text, int begin, int end, std::string_view script, bool rightToLeft,
                       std::vector<ShapedGlyph>& glyphs);
+    /// Where the font puts carets within a ligature, from the glyph's origin, left to right, in font sizes; none where
+    /// it has no such places for it.
+    static std::vector<float> LigatureCarets(int face, std::uint32_t glyph);
     /// `size` and `shift`, the pen's offset to the right, are in subpixels.
     static GlyphPicture Rasterise(int face, std::uint32_t glyph, int size, int shift);
 

@@ -112,6 +112,12 @@ bool ShapedText::Is(std::string_view text, bool bold, bool markup) const {
     return text == text_ && bold == bold_ && markup == markup_;
 }
 
+std::span<const ShapedText::Caret> ShapedText::CaretsWithin(int begin, int end) const {
+    const auto first = std::ranges::lower_bound(carets_, begin, {}, &Caret::character);
+    const auto last = std::ranges::lower_bound(first, carets_.end(), end, {}, &Caret::character);
+    return {first, last};
+}
+
 void ShapedText::Parse(std::string_view text) {
     characters_.reserve(text.size());
     looks_.reserve(text.size());
@@ -188,15 +194,17 @@ void ShapedText::ShapeRun(const std::vector<int>& graphemes, std::size_t from, s
     shapingStarts.reserve(shaped.size());
     for (const ShapedGlyph& glyph : shaped) shapingStarts.push_back(glyph.character);
     std::ranges::sort(shapingStarts);
-    const std::size_t first = clusters_.size();
+    const std::size_t first = clusters_.size(), firstCaret = carets_.size();
     std::vector<int> begins;
     begins.reserve(to - from);
     for (std::size_t g = from; g < to; ++g) {
-        if (g == from || std::ranges::binary_search(shapingStarts, graphemes[g])) {
-            const int at = graphemes[g];
+        const int at = graphemes[g];
+        if (g == from || std::ranges::binary_search(shapingStarts, at)) {
             clusters_.push_back(
                 {at, at, 0, 0, face, 0, levels_[at], paragraphLevels_[at], looks_[at].bold, looks_[at].color});
             begins.push_back(at);
+        } else {
+            carets_.push_back({at, 0});
         }
         clusters_.back().end = graphemes[g + 1];
     }
@@ -222,6 +230,40 @@ void ShapedText::ShapeRun(const std::vector<int>& graphemes, std::size_t from, s
         }
         cluster.endGlyph = static_cast<int>(glyphs_.size());
     }
+    for (std::size_t k = first; k < clusters_.size() && firstCaret < carets_.size(); ++k)
+        PlaceCarets(clusters_[k], firstCaret);
+}
+
+void ShapedText::PlaceCarets(const Cluster& cluster, std::size_t firstCaret) {
+    const auto inner = std::ranges::subrange(carets_.begin() + static_cast<std::ptrdiff_t>(firstCaret), carets_.end());
+    const auto from = std::ranges::lower_bound(inner, cluster.begin, {}, &Caret::character);
+    const auto to = std::ranges::lower_bound(from, inner.end(), cluster.end, {}, &Caret::character);
+    const auto count = static_cast<std::size_t>(to - from);
+    if (count == 0) return;
+
+    // The font places a ligature's carets from the glyph's left, left to right.
+    std::vector<float> places;
+    float pen = 0;
+    const auto glyphs = std::span(glyphs_).subspan(static_cast<std::size_t>(cluster.firstGlyph),
+                                                   static_cast<std::size_t>(cluster.endGlyph - cluster.firstGlyph));
+    for (const ShapedGlyph& glyph : glyphs) {
+        if (places = Font::LigatureCarets(cluster.face, glyph.index); places.size() == count) {
+            for (float& place : places) place += pen;
+            break;
+        }
+        pen += glyph.advance;
+    }
+    if (places.size() != count) {
+        places.clear();
+        for (std::size_t i = 1; i <= count; ++i)
+            places.push_back(cluster.width * static_cast<float>(i) / static_cast<float>(count + 1));
+    }
+    std::ranges::sort(places);
+    if (cluster.rightToLeft()) {
+        std::ranges::reverse(places);
+        for (float& place : places) place = cluster.width - place;
+    }
+    for (std::size_t i = 0; i < count; ++i) from[static_cast<std::ptrdiff_t>(i)].offset = places[i];
 }
 
 }  // namespace Engine

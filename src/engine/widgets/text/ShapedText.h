@@ -28,6 +28,13 @@ public:
         bool rightToLeft() const { return level % 2 != 0; }
     };
 
+    /// Where a caret stands within a cluster of more than one character as the player sees them, such as a ligature:
+    /// before `character`, `offset` from the cluster's start in its direction, in font sizes.
+    struct Caret {
+        int character = 0;
+        float offset = 0;
+    };
+
     /// Tags are read only with `markup`.
     ShapedText(std::string_view text, bool bold, bool markup);
 
@@ -38,6 +45,8 @@ public:
     /// In the order of the text. Each cluster's glyphs are in their order on screen.
     std::span<const Cluster> clusters() const { return clusters_; }
     std::span<const ShapedGlyph> glyphs() const { return glyphs_; }
+    /// Those within the characters `[begin, end)`, in the order of the text.
+    std::span<const Caret> CaretsWithin(int begin, int end) const;
     /// A blank that a line may end at, or a line feed.
     bool IsBlank(const Cluster& cluster) const {
         return cluster.end == cluster.begin + 1 && characters_[cluster.begin] <= ' ';
@@ -55,6 +64,8 @@ private:
     bool TakeTag(std::string_view& text, Look& look) const;
     void Shape();
     void ShapeRun(const std::vector<int>& graphemes, std::size_t from, std::size_t to, int face, const char* script);
+    /// Gives the cluster's inner carets the font's places for them in a ligature, or else even shares of its width.
+    void PlaceCarets(const Cluster& cluster, std::size_t firstCaret);
 
     std::string text_;
     bool bold_, markup_;
@@ -63,6 +74,7 @@ private:
     std::vector<std::uint8_t> levels_, paragraphLevels_;
     std::vector<Cluster> clusters_;
     std::vector<ShapedGlyph> glyphs_;
+    std::vector<Caret> carets_;
 };
 
 }  // namespace Engine

@@ -39,6 +39,9 @@ float TextBlock::CaretX(int character) const {
     const Cluster *next = nullptr, *last = nullptr;
     for (const Cluster& cluster : clusters_) {
         if (cluster.ellipsis) continue;
+        if (cluster.begin < character && character < cluster.end)
+            for (const auto& [at, x] : InnerCarets(cluster))
+                if (at == character) return x;
         if (cluster.end > character && (!next || cluster.begin < next->begin)) next = &cluster;
         if (!last || cluster.end > last->end) last = &cluster;
     }
@@ -58,8 +61,12 @@ int TextBlock::CaretNear(float x) const {
         }
     }
     if (!nearest) return 0;
-    const bool leftHalf = x <= (nearest->left + nearest->right) / 2;
-    return leftHalf != nearest->rightToLeft ? nearest->begin : nearest->end;
+    // Of the places that the cluster gives, left to right, the first of those nearest.
+    std::vector<std::pair<int, float>> places = InnerCarets(*nearest);
+    places.emplace_back(nearest->begin, nearest->rightToLeft ? nearest->right : nearest->left);
+    places.emplace_back(nearest->end, nearest->rightToLeft ? nearest->left : nearest->right);
+    std::ranges::sort(places, {}, &std::pair<int, float>::second);
+    return std::ranges::min(places, {}, [x](const auto& place) { return std::abs(place.second - x); }).first;
 }
 
 // Where directions change, two positions can share a place; the caret moves on to the next place.
@@ -77,25 +84,21 @@ int TextBlock::CaretBeside(int character, int step) const {
     for (const Cluster& cluster : clusters_) {
         if (cluster.ellipsis) continue;
         consider(cluster.begin, cluster.rightToLeft ? cluster.right : cluster.left);
+        for (const auto& [at, x] : InnerCarets(cluster)) consider(at, x);
         end = std::max(end, cluster.end);
     }
     consider(end, CaretX(end));
     return best.value_or(character);
 }
 
-int TextBlock::ClusterBefore(int character) const {
-    int before = 0;
-    if (text_)
-        for (const ShapedText::Cluster& cluster : text_->clusters())
-            if (cluster.begin < character) before = cluster.begin;
-    return before;
-}
-
-int TextBlock::ClusterAfter(int character) const {
-    if (!text_) return 0;
-    for (const ShapedText::Cluster& cluster : text_->clusters())
-        if (cluster.end > character) return cluster.end;
-    return static_cast<int>(text_->characters().size());
+std::vector<std::pair<int, float>> TextBlock::InnerCarets(const Cluster& cluster) const {
+    std::vector<std::pair<int, float>> places;
+    if (!text_ || cluster.ellipsis) return places;
+    for (const ShapedText::Caret& caret : text_->CaretsWithin(cluster.begin + 1, cluster.end)) {
+        const float offset = caret.offset * fontSize_;
+        places.emplace_back(caret.character, cluster.rightToLeft ? cluster.right - offset : cluster.left + offset);
+    }
+    return places;
 }
 
 std::vector<std::pair<float, float>> TextBlock::Spans(int from, int to) const {

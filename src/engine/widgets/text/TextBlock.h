@@ -54,16 +54,15 @@ public:
     float fontSize() const { return fontSize_; }
     int lineCount() const { return static_cast<int>(lines_.size()); }
 
-    // What a text field needs, in a block of one line. Positions are characters, before which a caret stands.
-    /// On the side of the cluster where that character begins: the right side in a right-to-left run.
+    // What a text field needs, in a block of one line. Positions are characters, before which a caret stands: the
+    // starts of characters as the player sees them, also within a ligature.
+    /// On the side of the cluster where that character begins: the right side in a right-to-left run. Within a
+    /// cluster, at the place that its shaping gives.
     float CaretX(int character) const;
     /// The position nearest to that x.
     int CaretNear(float x) const;
     /// The position whose caret stands next to the left (`step` -1) or the right (+1), or the same at an end.
     int CaretBeside(int character, int step) const;
-    /// The start of the cluster before that position, and the end of the one after it, for deleting whole clusters.
-    int ClusterBefore(int character) const;
-    int ClusterAfter(int character) const;
     /// The stretches of x, left to right, that show characters `[from, to)`, which may lie apart in mixed directions.
     std::vector<std::pair<float, float>> Spans(int from, int to) const;
 
@@ -74,6 +73,8 @@ private:
         bool ellipsis = false;
     };
 
+    /// The positions within the cluster, with their x.
+    std::vector<std::pair<int, float>> InnerCarets(const Cluster& cluster) const;
     void Break(const TextStyle& style, float width);
     Line TakeLine(std::size_t begin, float width) const;
     float WidthOf(std::size_t begin, std::size_t end) const;

@@ -181,14 +181,29 @@ TEST(TextBlock, MovesTheCaretByPlaceOnScreenAndDeletesWholeClusters) {
     EXPECT_EQ(mixed.CaretNear(-50), 0);
     EXPECT_EQ(mixed.Spans(2, 5).size(), 2);
     EXPECT_EQ(mixed.Spans(4, 7).size(), 1);
+}
 
-    // A letter with its mark and a family of emoji joined by ZWJ go as one.
-    const TextBlock clusters = Unbounded("e\u0301👨‍👩‍👧x");
-    const std::tuple<int, int, int> boundaries[] = {{0, 0, 2}, {2, 0, 7}, {7, 2, 8}, {8, 7, 8}, {1, 0, 2}};
-    for (const auto& [at, before, after] : boundaries) {
-        EXPECT_EQ(clusters.ClusterBefore(at), before) << at;
-        EXPECT_EQ(clusters.ClusterAfter(at), after) << at;
-    }
+// Lam and alef join in one glyph, which DejaVu Sans gives no carets: the caret stands halfway through it. Play's "fi"
+// stays two glyphs, while the Thai font, which joins them, places the caret within its ligature itself.
+TEST(TextBlock, PlacesTheCaretWithinALigature) {
+    const TextBlock word = Unbounded("سلا");
+    ASSERT_EQ(word.glyphs().size(), 2);
+    const float ligature = word.glyphs()[0].advance;
+    EXPECT_FLOAT_EQ(word.CaretX(3), 0);
+    EXPECT_FLOAT_EQ(word.CaretX(2), ligature / 2);
+    EXPECT_FLOAT_EQ(word.CaretX(1), ligature);
+    EXPECT_EQ(word.CaretNear(ligature * 0.4f), 2);
+    EXPECT_EQ(word.CaretNear(ligature * 0.9f), 1);
+    std::vector<int> leftward{0};
+    for (int i = 0; i < 3; ++i) leftward.push_back(word.CaretBeside(leftward.back(), -1));
+    EXPECT_THAT(leftward, testing::ElementsAre(0, 1, 2, 3));
+
+    const int thai = Font::Get(false).FaceFor(U"ฟ");
+    std::vector<ShapedGlyph> fi;
+    Font::Shape(thai, U"fi", 0, 2, "Latn", false, fi);
+    ASSERT_EQ(fi.size(), 1);
+    EXPECT_THAT(Font::LigatureCarets(thai, fi[0].index), testing::ElementsAre(testing::FloatEq(569.f / 2048)));
+    EXPECT_THAT(Font::LigatureCarets(thai, Unbounded("ฟ").glyphs()[0].index), testing::IsEmpty());
 }
 
 // Text from players may be anything; it is set in whole, and the caret stays within it.
@@ -219,7 +234,7 @@ TEST(TextBlock, SetsAnyTextWithEveryCharacterInOneCluster) {
             EXPECT_LE(covered, length) << text.substr(0, 40);
             for (int at = 0; at <= length; at += 1 + length / 50) {
                 EXPECT_THAT(block.CaretBeside(at, 1), testing::AllOf(testing::Ge(0), testing::Le(length)));
-                EXPECT_LE(block.ClusterBefore(at), block.ClusterAfter(at));
+                EXPECT_THAT(block.CaretNear(block.CaretX(at)), testing::AllOf(testing::Ge(0), testing::Le(length)));
                 EXPECT_TRUE(std::isfinite(block.CaretX(at)));
             }
         }
