@@ -79,10 +79,28 @@ const PictureCache::Picture& PictureCache::OfSprite(const Asset<Sprite>& sprite,
     return sprites_[std::move(key)] = picture;
 }
 
+// Faces number a few dozen, glyphs at most 65536, and sizes and outlines stay below 1,300 subpixels.
+std::optional<std::uint64_t> PictureCache::IdOf(const GlyphKey& key) {
+    constexpr int faceBits = 12, glyphBits = 20, sizeBits = 16, outlineBits = 14, shiftBits = 2;
+    static_assert(faceBits + glyphBits + sizeBits + outlineBits + shiftBits == 64);
+    static_assert(Font::subpixels <= 1 << shiftBits);
+    std::uint64_t id = 0;
+    const auto add = [&id](std::int64_t value, int bits) {
+        if (value < 0 || value >= std::int64_t{1} << bits) return false;
+        id = id << bits | static_cast<std::uint64_t>(value);
+        return true;
+    };
+    if (add(key.face, faceBits) && add(key.glyph, glyphBits) && add(key.size, sizeBits) &&
+        add(key.outline, outlineBits) && add(key.shift, shiftBits))
+        return id;
+    return std::nullopt;
+}
+
 const PictureCache::Picture& PictureCache::OfGlyph(const GlyphKey& key) {
-    // Faces number a few dozen at most, glyphs 65536, and the sizes and outlines stay below 16384 subpixels.
-    const std::uint64_t id = std::uint64_t(key.face) << 52 | std::uint64_t{key.glyph} << 32 |
-                             std::uint64_t(key.size) << 16 | std::uint64_t(key.outline) << 2 | key.shift;
+    static const Picture none;
+    const std::optional<std::uint64_t> packed = IdOf(key);
+    if (!packed) return none;
+    const std::uint64_t id = *packed;
     if (const auto known = glyphs_.find(id); known != glyphs_.end()) return known->second;
 
     GlyphPicture glyph = Font::Rasterise(key.face, key.glyph, key.size, key.shift);

@@ -31,6 +31,10 @@ public:
         int size, shift, outline;
     };
 
+    /// The key's fields side by side, or none when one lies outside what its bits hold: faces below 4096, glyphs below
+    /// 2^20, sizes below 65536, outlines below 16384 and shifts below 4. A glyph without an id draws as nothing.
+    static std::optional<std::uint64_t> IdOf(const GlyphKey& key);
+
     /// `batch` is flushed before pictures that it may refer to are dropped.
     explicit PictureCache(Batch& batch) : batch_(batch) {}
 

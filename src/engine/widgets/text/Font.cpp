@@ -98,20 +98,23 @@ GlyphPicture Trimmed(GlyphPicture picture) {
     return picture;
 }
 
-/// One face of a font file, for shaping with HarfBuzz and drawing with FreeType. Without the file it sets and draws
-/// nothing.
+/// One face of a font file, for shaping with HarfBuzz and drawing with FreeType, which read the one mapping of the
+/// file. Without the file it sets and draws nothing.
 class Face {
 public:
     Face(FT_Library library, std::string file, int index, bool embolden, std::string_view features)
         : file_(std::move(file)), index_(index), embolden_(embolden) {
+        if (!library || file_.empty()) return;
+        contents_.reset(hb_blob_create_from_file(file_.c_str()));
+        unsigned length = 0;
+        const char* bytes = hb_blob_get_data(contents_.get(), &length);
         FT_Face face = nullptr;
-        if (file_.empty() || FT_New_Face(library, file_.c_str(), index, &face) != 0) return;
+        if (length == 0 ||
+            FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(bytes), length, index, &face) != 0)
+            return;
         drawing_.reset(face);
-        hb_blob_t* blob = hb_blob_create_from_file(file_.c_str());
-        hb_face_t* shapingFace = hb_face_create(blob, index);
-        shaping_.reset(hb_font_create(shapingFace));
-        hb_face_destroy(shapingFace);
-        hb_blob_destroy(blob);
+        const Owned<hb_face_t, hb_face_destroy> shapingFace(hb_face_create(contents_.get(), index));
+        shaping_.reset(hb_font_create(shapingFace.get()));
         // At a scale of one unit of the font, shaping is exact; lengths are rounded only when measured.
         unitsPerEm_ = static_cast<int>(hb_face_get_upem(hb_font_get_face(shaping_.get())));
         hb_font_set_scale(shaping_.get(), unitsPerEm_, unitsPerEm_);
@@ -132,7 +135,7 @@ public:
     void Shape(std::u32string_view text, int begin, int end, std::string_view script, bool rightToLeft,
                std::vector<ShapedGlyph>& glyphs) const {
         if (!shaping_) return;
-        thread_local const Buffer buffer(hb_buffer_create());
+        static const Buffer buffer(hb_buffer_create());
         hb_buffer_t* run = buffer.get();
         hb_buffer_clear_contents(run);
         hb_buffer_add_utf32(run, reinterpret_cast<const std::uint32_t*>(text.data()), static_cast<int>(text.size()),
@@ -174,7 +177,11 @@ public:
     GlyphPicture Rasterise(std::uint32_t glyph, int size, int shift) {
         FT_Face face = drawing_.get();
         if (!face) return {};
-        if (std::exchange(drawingSize_, size) != size) FT_Set_Char_Size(face, 0, size * 64, 0, 0);
+        // A size that FreeType refuses leaves the face's scale changed halfway, so no size is known until one is set.
+        if (drawingSize_ != size) {
+            drawingSize_ = FT_Set_Char_Size(face, 0, size * 64, 0, 0) == 0 ? size : 0;
+            if (drawingSize_ == 0) return {};
+        }
         if (FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
         FT_GlyphSlot slot = face->glyph;
         if (slot->format != FT_GLYPH_FORMAT_OUTLINE) return {};
@@ -196,6 +203,7 @@ private:
     std::string file_;
     int index_;
     bool embolden_;
+    Owned<hb_blob_t, hb_blob_destroy> contents_;  ///< outlives the faces that read it
     OpenFace drawing_;
     ShapingFont shaping_;
     int unitsPerEm_ = 1000;
@@ -207,10 +215,14 @@ private:
 /// Every face opened, by number.
 class Faces {
 public:
-    Faces() { FT_Init_FreeType(&library_); }
+    Faces() {
+        if (FT_Init_FreeType(&library_) == 0) return;
+        library_ = nullptr;
+        Log::Error("FreeType would not start: no text can be set or drawn");
+    }
     ~Faces() {
         faces_.clear();
-        FT_Done_FreeType(library_);
+        if (library_) FT_Done_FreeType(library_);
     }
 
     static Faces& Get() {

@@ -32,7 +32,8 @@ struct ShapedGlyph {
 
 /// The interface's typefaces, Play and then DejaVu Sans, and for a character that both lack, the installed font that
 /// Fontconfig finds for it. Faces are numbered for the run, the same number in both weights. Lengths are in font sizes
-/// and free of hinting, so text breaks and fits alike at every resolution.
+/// and free of hinting, so text breaks and fits alike at every resolution. Main thread only: the faces, and what
+/// shaping and drawing keep between calls, are shared without a lock.
 class Font {
 public:
     /// A glyph can be drawn at this many sizes and horizontal offsets per pixel.

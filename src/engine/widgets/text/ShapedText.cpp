@@ -88,7 +88,7 @@ std::vector<UScriptCode> Scripts(std::u32string_view characters) {
 /// By character, the levels of embedding that the bidirectional algorithm gives, and those of their paragraphs.
 void ReadDirections(const Utf16& text, std::vector<std::uint8_t>& levels, std::vector<std::uint8_t>& paragraphLevels) {
     UErrorCode status = U_ZERO_ERROR;
-    thread_local const Owned<UBiDi, ubidi_close> bidi(ubidi_open());
+    static const Owned<UBiDi, ubidi_close> bidi(ubidi_open());
     ubidi_setPara(bidi.get(), text.units.data(), text.size(), UBIDI_DEFAULT_LTR, nullptr, &status);
     const UBiDiLevel* own = ubidi_getLevels(bidi.get(), &status);
     for (std::size_t i = 0; U_SUCCESS(status) && i < levels.size(); ++i) levels[i] = own[text.unitOf[i]];

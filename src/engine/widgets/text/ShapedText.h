@@ -12,7 +12,7 @@
 namespace Engine {
 
 /// A text as it reads, in runs of one script, direction, weight and face, each shaped in that face. Lengths are in
-/// font sizes, so one shaping serves every size that the text is set at.
+/// font sizes, so one shaping serves every size that the text is set at. Main thread only, as `Font` is.
 class ShapedText {
 public:
     /// Characters that are set, cut, selected and deleted together, such as a letter with its marks or a ligature.

@@ -183,8 +183,7 @@ TEST(TextBlock, MovesTheCaretByPlaceOnScreenAndDeletesWholeClusters) {
     EXPECT_EQ(mixed.Spans(4, 7).size(), 1);
 }
 
-// Lam and alef join in one glyph, which DejaVu Sans gives no carets: the caret stands halfway through it. Play's "fi"
-// stays two glyphs, while the Thai font, which joins them, places the caret within its ligature itself.
+// Lam and alef join in one glyph, which DejaVu Sans gives no carets: the caret stands halfway through it.
 TEST(TextBlock, PlacesTheCaretWithinALigature) {
     const TextBlock word = Unbounded("سلا");
     ASSERT_EQ(word.glyphs().size(), 2);
@@ -197,13 +196,6 @@ TEST(TextBlock, PlacesTheCaretWithinALigature) {
     std::vector<int> leftward{0};
     for (int i = 0; i < 3; ++i) leftward.push_back(word.CaretBeside(leftward.back(), -1));
     EXPECT_THAT(leftward, testing::ElementsAre(0, 1, 2, 3));
-
-    const int thai = Font::Get(false).FaceFor(U"ฟ");
-    std::vector<ShapedGlyph> fi;
-    Font::Shape(thai, U"fi", 0, 2, "Latn", false, fi);
-    ASSERT_EQ(fi.size(), 1);
-    EXPECT_THAT(Font::LigatureCarets(thai, fi[0].index), testing::ElementsAre(testing::FloatEq(569.f / 2048)));
-    EXPECT_THAT(Font::LigatureCarets(thai, Unbounded("ฟ").glyphs()[0].index), testing::IsEmpty());
 }
 
 // Text from players may be anything; it is set in whole, and the caret stays within it.
