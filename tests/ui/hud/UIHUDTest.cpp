@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "level/state/Garvek.h"
 #include "level/waves/SpawnManager.h"
 #include "ui/PlayedLevel.h"
 
@@ -105,6 +106,13 @@ TEST(TimeControls, SpaceActsOnlyWhereThePauseButtonCanBePressed) {
              ASSERT_TRUE(game.IsShown("TowerCard"));
          },
          true},
+        {"a tooltip", "",
+         [](PlayedLevel& game) {
+             game.MoveTo(game.PointOn(PlayedLevel::BuildButton(PlayedLevel::flame)));
+             ASSERT_EQ(game.TextOf("TooltipName"), "Flame Tower");
+         },
+         true},
+        {"a popup message", "", [](PlayedLevel&) { PopupMessage("Not enough coins"); }, true},
         {"the tutorial's advice", "interface: {tutorial: true}",
          [](PlayedLevel& game) { ASSERT_TRUE(game.IsShown("AdviceBuild")); }, true},
         {"the camera controls", "", [](PlayedLevel& game) { game.Tap("ButtonCamera"); }, false},
@@ -141,7 +149,7 @@ TEST(TimeControls, SpaceActsOnlyWhereThePauseButtonCanBePressed) {
     }
 }
 
-// A Space on the level's end once froze the replayed wave after a play-on.
+// The level's end lies over the pause button, so a Space there leaves the clock to the wave that a play-on replays.
 TEST(TimeControls, APlayOnAfterSpaceOnTheLevelsEndPlaysAtOnce) {
     PlayedLevel game;
     game.store().SetInt("Diamond", 40);
