@@ -143,7 +143,10 @@ Reply Api::Invite(const Request& request) {
     const auto invitee = players_.FindListed(terms.player2Uid);
     Require(invitee.has_value(), HttpStatus::BadRequest, "the opponent is unknown");
     const Match match = Match::Invite(inviter.value(), *invitee, terms, now_);
-    matches_.Add(match);
+    if (const auto earlier = matches_.Add(match)) {
+        // The inviter's game asks again, not having had the first reply.
+        Require(earlier->IsSameInvitation(match), HttpStatus::Conflict, "the challenge uid is taken");
+    }
     return Text(match.challenge.uid);
 }
 

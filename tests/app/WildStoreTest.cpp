@@ -30,9 +30,10 @@ std::vector<std::string> KnownKeys() {
         shopOrigin,   backToScene, scene,      scoreOnStart, resetTotal,    tempStars,  tempDiamondsRewards};
     keys.insert(keys.end(),
                 {"GameInit", "enterNickName", "lastRewardDate", "dealsJson", "leaderboardJson", "lastInvitationId",
-                 "challenge-update-keys", "store-tutorial-1", "challenge-tutorial-1", "challenge-home-tutorial-1",
-                 "DiamondSlotUnlock", "DiamondSlotUnlock500", "DiamondSlotUnlock2000", "cameraHorizontalPositionX",
-                 "cameraVerticalPositionX", "cameraRotationX", "cameraRotationY"});
+                 "challenge-update-keys", "unbooked-invitations", "booked-invitations", "store-tutorial-1",
+                 "challenge-tutorial-1", "challenge-home-tutorial-1", "DiamondSlotUnlock", "DiamondSlotUnlock500",
+                 "DiamondSlotUnlock2000", "cameraHorizontalPositionX", "cameraVerticalPositionX", "cameraRotationX",
+                 "cameraRotationY"});
     for (const Ability& item : Ability_DB::GetList()) keys.insert(keys.end(), {item.StockKey(), item.TakenInKey()});
     for (int level = 1; level <= LevelNameMapping::levelCount; ++level)
         for (int grade = 0; grade < 4; ++grade)

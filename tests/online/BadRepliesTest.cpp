@@ -176,7 +176,10 @@ TEST_F(BadReplies, AReplyThatIsNotWhatWasAskedForChangesNoSavedValueNoDiamondAnd
         {"invite",
          {},
          [&] {
-             Show(Between(Side::P1, Status::CREATING));
+             // The same invitation sent again, as a player does after a failure: the game notes each new one that
+             // it sends, before any reply.
+             if (Scene::Name() != "01_Challenge_Main") Show(Between(Side::P1, Status::CREATING));
+             if (IsShown("PopUp_Error")) Tap("PopUp_Error/ButtonOK");
              Tap("Button_SendInvitation");
          },
          {"U", '"' + uid + '"', uid + '\n', uid.substr(1), "0123456789ABCDEF" + uid.substr(16)},

@@ -39,7 +39,8 @@ protected:
         const auto reply = Backend::HttpConnection(server.port())
                                .Call({request.method, request.target, {}, request.headers.at("API-Key"), request.body});
         const auto isAbout = [&](const char* part) { return Contains(request.target, part); };
-        const bool repeatable = std::ranges::any_of(std::array{"Challenge", "surrender", "update", "balance"}, isAbout);
+        const bool repeatable =
+            std::ranges::any_of(std::array{"Challenge", "invite", "surrender", "update", "balance"}, isAbout);
         const bool lost = GetParam() && repeatable && answeredOnce.insert(request.target + request.body).second;
         return lost ? FakeHttpServer::Reply{502} : FakeHttpServer::Reply{static_cast<int>(reply->status), reply->body};
     }
@@ -108,8 +109,7 @@ protected:
         SlideTo(bid);
         Tap("PopUp_ChallengeAmount/ButtonOK");
         ChooseLevels();
-        Tap("Button_SendInvitation");
-        AwaitShown("PopUp_RequestSent");
+        Confirm("Button_SendInvitation", [&] { return IsShown("PopUp_RequestSent"); });
         Tap("PopUp_RequestSent/ButtonOK");
         EXPECT_EQ(diamonds(), 1000 - bid);
     }

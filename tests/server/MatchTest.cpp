@@ -12,7 +12,11 @@ using Status = Challenge::ChallengeStatus;
 /// Ann invites Bob for 300 diamonds; Eve has nothing to do with it.
 class MatchTest : public ApiFixture {
 protected:
-    void Invite() { terms.uid = Ask(Post("challenges/invite", terms)); }
+    /// As an older game invites, naming no uid.
+    void Invite() {
+        terms.uid.clear();
+        terms.uid = Ask(Post("challenges/invite", terms));
+    }
     Request Accept() { return Move("acceptChallenge", bob); }
     void Start() {
         Invite();
@@ -86,6 +90,28 @@ TEST_F(MatchTest, UnsoundInvitationsAreTurnedDown) {
         spoil(spoilt);
         ExpectRejected(Post("challenges/invite", spoilt), status);
     }
+}
+
+TEST_F(MatchTest, AnInvitationAskedForAgainUnderItsUidIsMadeOnceAndNoOtherTakesThatUid) {
+    terms.uid = "0123456789abcdef0123456789abcdef";
+    EXPECT_EQ(Ask(Post("challenges/invite", terms)), terms.uid);
+    ExpectRepeatable(Post("challenges/invite", terms));
+
+    std::vector<Challenge> others(4, terms);
+    others[0].player1FirstDiamondBid = 200;
+    others[1].slot(4).level = 9;
+    others[2].player2Uid = Join("Cy", "CY").playerUid;
+    others[3] = Terms(bob, ann, 300);
+    others[3].uid = terms.uid;
+    for (const Challenge& other : others) ExpectRejected(Post("challenges/invite", other), 409);
+
+    Challenge unlike = terms;
+    for (const char* uid : {"U", "0123456789ABCDEF0123456789ABCDEF", " 0123456789abcdef0123456789abcdef"}) {
+        unlike.uid = uid;
+        const std::string made = Ask(Post("challenges/invite", unlike));
+        EXPECT_TRUE(Challenge::IsUid(made) && made != terms.uid) << made;
+    }
+    EXPECT_EQ(Challenges(List(ann)).size(), 4);
 }
 
 TEST_F(MatchTest, ThePollGivesTheInviteeNewInvitationsThatStillWait) {

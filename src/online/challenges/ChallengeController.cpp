@@ -13,6 +13,7 @@
 #include "online/challenges/ChallengeContainer.h"
 #include "online/challenges/ChallengeUtil.h"
 #include "online/challenges/ChallengeView.h"
+#include "online/challenges/Settlement.h"
 #include "online/challenges/Stake.h"
 #include "online/wire/Json.h"
 #include "ui/items/ScreenParts.h"
@@ -286,10 +287,11 @@ void ChallengeController::Send(Operation operation, std::function<bool(const std
 void ChallengeController::SendInvitation() {
     Part("Button_SendInvitation").SetActive(false);
     if (challenge().player1FirstDiamondBid == notChosen) challenge().player1FirstDiamondBid = challenge().diamond = 0;
+    if (!requestUnderWay_) Settlement::NoteInvitation(challenge());
     Send(ZorvaneServer::SendChallengeInvitation, [this](const std::string& reply) {
         // Any other text, such as a proxy's page, made no challenge.
         if (!Challenge::IsUid(reply)) return false;
-        BookDiamonds(-challenge().player1FirstDiamondBid);
+        Settlement::BookInvitation(challenge());
         SceneObject& popup = Part("PopUp_RequestSent");
         popup.SetActive(true);
         SetClick(Part(popup, "ButtonOK"), *this, Menu::ShowChallenges);
@@ -313,7 +315,7 @@ void ChallengeController::Accept() {
 void ChallengeController::Leave(Operation operation, int refund) {
     Send(operation, [this, refund](const std::string& reply) {
         if (reply != challenge().uid) return false;
-        if (refund > 0) BookDiamonds(refund);
+        if (refund > 0) Settlement::PayBackCancelled(challenge());
         Menu::ShowChallenges();
         return true;
     });

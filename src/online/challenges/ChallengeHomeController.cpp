@@ -76,6 +76,7 @@ void ChallengeHomeController::FetchChallenges() {
         challenges = FromJsonArray<RootChallenge>(reply).challenges;
         // Only this player's challenges are shown and settled: any other record could pay out what nobody owes.
         std::erase_if(challenges, [](const Challenge& challenge) { return !IsOwn(challenge); });
+        Settlement::BookListedInvitations(challenges, TryFromJsonArray<RootChallenge>(reply).has_value());
         for (Challenge& challenge : challenges) {
             PendingResults::Overlay(challenge, pending);
             Settlement::Settle(challenge, *zorvaneServer);

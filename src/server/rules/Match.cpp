@@ -1,6 +1,8 @@
 #include "server/rules/Match.h"
 
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "server/Secrets.h"
 #include "server/http/Exchange.h"
@@ -72,7 +74,8 @@ Match Match::Invite(const Garvek::PlayerDTO& inviter, const Garvek::PlayerDTO& i
     Require(invitee.level >= Challenge::minOpponentLevel, HttpStatus::BadRequest, "the opponent's level is too low");
     Require(terms.player1FirstDiamondBid >= 0, HttpStatus::BadRequest, "the bid is out of range");
     Challenge challenge{.gameId = inviter.gameId,
-                        .uid = RandomId(),
+                        // A game that asks again after a lost reply names the challenge that it asked for.
+                        .uid = Challenge::IsUid(terms.uid) ? terms.uid : RandomId(),
                         .player1Uid = inviter.playerUid,
                         .player1Name = inviter.name,
                         .player2Uid = invitee.playerUid,
@@ -84,6 +87,18 @@ Match Match::Invite(const Garvek::PlayerDTO& inviter, const Garvek::PlayerDTO& i
                         .player1FirstDiamondBid = terms.player1FirstDiamondBid};
     TakeLevels(challenge, terms, Side::P1);
     return {challenge};
+}
+
+bool Match::IsSameInvitation(const Match& other) const {
+    const auto terms = [](const Challenge& challenge) {
+        std::vector<std::pair<int, int>> levels;
+        for (int number = 1; number <= Challenge::slotCount; ++number)
+            if (Challenge::OwnerOf(number) == Side::P1)
+                levels.emplace_back(challenge.slot(number).level, challenge.slot(number).difficulty);
+        return std::tuple{challenge.uid, challenge.player1Uid, challenge.player2Uid, challenge.player1FirstDiamondBid,
+                          levels};
+    };
+    return terms(challenge) == terms(other.challenge);
 }
 
 void Match::Accept(std::string_view caller, const Challenge& terms, WireTime now) {

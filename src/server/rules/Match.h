@@ -15,9 +15,12 @@ struct Match {
     Garvek::Challenge challenge;
     std::string surrenderedBy;
 
-    /// Takes the inviter's three levels and the bid from `terms`, and nothing else.
+    /// Takes the inviter's three levels and the bid from `terms`, and the uid when it has the form of the backend's.
     static Match Invite(const Garvek::PlayerDTO& inviter, const Garvek::PlayerDTO& invitee,
                         const Garvek::Challenge& terms, Garvek::WireTime now);
+
+    /// Whether both are the same inviter's invitation of the same player on the same terms, under the same uid.
+    bool IsSameInvitation(const Match& other) const;
 
     /// Takes the invitee's three levels and the stake from `terms`, and nothing else.
     void Accept(std::string_view caller, const Garvek::Challenge& terms, Garvek::WireTime now);

@@ -23,9 +23,13 @@ std::vector<Match> Select(Database& database, WireTime now, const char* sql, Dat
 
 }  // namespace
 
-void MatchStore::Add(Match match) {
+std::optional<Match> MatchStore::Add(Match match) {
+    // Saving it would replace the one stored.
+    const auto found = Select(database_, Garvek::WireTime{}, SELECT_MATCHES "WHERE uid = ?", {match.challenge.uid});
+    if (!found.empty()) return found.front();
     match.challenge.id = database_.QueryInt("SELECT coalesce(max(id), 0) + 1 FROM challenges");
     Save(match);
+    return std::nullopt;
 }
 
 Match MatchStore::Change(std::string_view uid, WireTime now, const std::function<void(Match&)>& move) {

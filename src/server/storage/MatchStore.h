@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -15,8 +16,9 @@ class MatchStore {
 public:
     explicit MatchStore(Database& database) : database_(database) {}
 
-    /// Gives the challenge the next id and stores it.
-    void Add(Match match);
+    /// Gives the challenge the next id and stores it, unless its uid is taken: then the challenge stored under that uid
+    /// is returned.
+    std::optional<Match> Add(Match match);
     /// Makes a move in a challenge and stores what it changed. Rejects an unknown uid.
     Match Change(std::string_view uid, Garvek::WireTime now, const std::function<void(Match&)>& move);
 

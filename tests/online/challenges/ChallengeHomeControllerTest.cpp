@@ -70,6 +70,131 @@ TEST_F(ChallengeList, APaymentIsOnDiskByTheTimeItsConfirmationLeaves) {
     EXPECT_TRUE(recovered.HasKey("challenge-reward-update-U"));
 }
 
+/// Ann's invitation of Bob for 300, and the challenge that the backend makes of it.
+class AnnsInvitation : public ChallengeList {
+protected:
+    /// Sends it; the reply is lost unless `answered`.
+    void Send(bool answered) {
+        Show(Between(Side::P1, Status::CREATING));
+        backend.SetScript([answered](const FakeHttpServer::Request& request) {
+            const bool invite = Contains(request.target, "invite");
+            return answered && invite ? FakeHttpServer::Reply{200, UidMadeOf(request.body)}
+                                      : FakeHttpServer::Reply{500};
+        });
+        Tap("Button_SendInvitation");
+        AwaitShown(answered ? "PopUp_RequestSent" : "PopUp_Error");
+        made.uid = UidMadeOf(RequestsTo("invite").back().body);
+    }
+
+    /// The uid that the invitation asks for, as the backend takes it.
+    static std::string UidMadeOf(const std::string& invitation) {
+        const std::string asked = FromJson<Challenge>(invitation)->uid;
+        return Challenge::IsUid(asked) ? asked : "0123456789abcdef0123456789abcdef";
+    }
+
+    void Cancel(bool answered) {
+        made.status = Status::WAITING;
+        Show(made);
+        if (answered) Answer({{"cancelChallenge", made.uid}});
+        Tap("ButtonCancelChallenge");
+        Tap("PopUp_Cancel/ButtonYes");
+        Await("the reply", [] { return HttpRequest::CountUnderWay() == 0; });
+        RunFrames(2);
+    }
+
+    /// Opens the list, which may show no tile, and waits for every reply.
+    void OpenList(const std::string& reply) {
+        Answer({{"challenges/all", reply}});
+        const size_t lists = RequestsTo("challenges/all").size();
+        Open("00_Challenge_Home");
+        AwaitRequests("challenges/all", lists + 1);
+        Await("every reply", [] { return HttpRequest::CountUnderWay() == 0; });
+        RunFrames(2);
+    }
+
+    /// Opens the list with the challenge in that state, the first time as a new run of the game.
+    void VisitTwice(Status status, int stake = 300) {
+        made.status = status;
+        made.diamond = stake;
+        Restart();
+        for (int visit = 0; visit < 2; ++visit) OpenList(ToJson(std::vector{made}));
+    }
+
+    Challenge made = Between(Side::P1, Status::WAITING);
+};
+
+TEST_F(AnnsInvitation, ItsStakeIsBookedOnceHoweverTheBackendTellsOfItAndNeverPaidBackUnbooked) {
+    const std::vector<std::tuple<bool, Status, int, int>> cases{
+        {true, Status::WAITING, 300, 700},  {false, Status::WAITING, 300, 700}, {true, Status::REFUSE, 300, 1000},
+        {false, Status::REFUSE, 300, 1000}, {false, Status::CANCEL, 300, 1000}, {true, Status::RUNNING, 200, 800},
+        {false, Status::RUNNING, 200, 800}, {false, Status::END, 300, 700},
+    };
+    for (const auto& [answered, status, stake, balance] : cases) {
+        store().SetInt("Diamond", 1000);
+        Send(answered);
+        EXPECT_EQ(diamonds(), answered ? 700 : 1000);
+        VisitTwice(status, stake);
+        EXPECT_EQ(diamonds(), balance) << answered << ' ' << static_cast<int>(status);
+    }
+    EXPECT_EQ(RequestsTo("invite").size(), cases.size());
+}
+
+TEST_F(AnnsInvitation, ACancelPaysBackOnceWhatWasBookedWhereverItsReplyGoes) {
+    for (const bool answered : {true, false}) {
+        store().SetInt("Diamond", 1000);
+        Send(true);
+        VisitTwice(Status::WAITING);
+        Cancel(answered);
+        EXPECT_EQ(diamonds(), answered ? 1000 : 700);
+        VisitTwice(Status::CANCEL);
+        EXPECT_EQ(diamonds(), 1000) << answered;
+    }
+    // Before the list has shown that the backend made it.
+    store().SetInt("Diamond", 1000);
+    Send(false);
+    Cancel(true);
+    VisitTwice(Status::CANCEL);
+    EXPECT_EQ(diamonds(), 1000);
+}
+
+TEST_F(AnnsInvitation, OneSentAgainOnTheSameTermsKeepsItsUidAndOneOnOtherTermsGetsANewOne) {
+    Send(false);
+    const std::string first = made.uid;
+    EXPECT_TRUE(Challenge::IsUid(first)) << first;
+    Tap("PopUp_Error/ButtonOK");
+    Tap("Button_SendInvitation");
+    AwaitShown("PopUp_Error");
+    EXPECT_EQ(FromJson<Challenge>(RequestsTo("invite").back().body)->uid, first);
+
+    current().player1FirstDiamondBid = 200;
+    Tap("PopUp_Error/ButtonOK");
+    Tap("Button_SendInvitation");
+    AwaitShown("PopUp_Error");
+    const std::string second = FromJson<Challenge>(RequestsTo("invite").back().body)->uid;
+    EXPECT_NE(second, first);
+
+    // Both may have been made: each is booked once at its own bid.
+    made.uid = first;
+    Challenge other = made;
+    other.uid = second;
+    other.player1FirstDiamondBid = 200;
+    Restart();
+    for (int visit = 0; visit < 2; ++visit) OpenList(ToJson(std::vector{made, other}));
+    EXPECT_EQ(diamonds(), 500);
+}
+
+TEST_F(AnnsInvitation, OneThatTheBackendNeverMadeIsForgottenOnceNoRequestCanStillMakeIt) {
+    Send(false);
+    for (const bool restarted : {false, true}) {
+        if (restarted) Restart();
+        for (const char* reply : {"", "<html>", "[]"}) {
+            OpenList(reply);
+            EXPECT_EQ(store().HasKey("unbooked-invitations"), !restarted || reply != std::string{"[]"}) << reply;
+        }
+    }
+    EXPECT_EQ(diamonds(), 1000);
+}
+
 TEST_F(ChallengeList, WinningsStopAtTheLargestBalance) {
     store().SetInt("Diamond", std::numeric_limits<int>::max() - 1);
     Visit(WonBy("ANN", Between(Side::P1, Status::END)));
