@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/assets/Content.h"
+#include "engine/assets/Templates.h"
 #include "support/ProjectFolder.h"
 #include "support/TestGame.h"
 
@@ -49,6 +51,24 @@ TEST(ShippedScenes, OpenWithoutAComplaintAndBetweenThemCarryEveryComponent) {
         }
     }
     EXPECT_THAT(uncarried, testing::IsEmpty());
+}
+
+// A template that no scene loads as it opens, such as one that code copies later, is judged as it is loaded. One that
+// refers to objects around it is only a part of those that use it, and judged with them as the scenes open.
+TEST(ShippedTemplates, HaveWhatTheirComponentsNeed) {
+    TestGame game;
+    game.OpenObjects("- {name: Empty}");
+    int loaded = 0;
+    for (const std::string& path : Content::List("templates")) {
+        try {
+            LoadTemplate(path);
+            ++loaded;
+        } catch (const ContentError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("there is no object")) << path;
+        }
+    }
+    EXPECT_GT(loaded, 200);
+    EXPECT_THAT(game.Problems(), testing::IsEmpty());
 }
 
 }  // namespace

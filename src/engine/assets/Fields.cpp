@@ -20,6 +20,9 @@ public:
     void Copy(const void* from, void* to, const CopyMap& map) const override {
         field_.Copy(toBase_(const_cast<void*>(from)), toBase_(to), map);
     }
+    void Absent(void* record, std::string_view name, const Node& where, const ReadContext& context) const override {
+        field_.Absent(toBase_(record), name, where, context);
+    }
 
 private:
     const Field& field_;
@@ -66,6 +69,8 @@ void FieldTable::Read(void* record, const Node& node, const ReadContext& context
         }
         field->second->Read(record, value, context);
     }
+    for (const auto& [name, field] : fields_)
+        if (!node[name]) field->Absent(record, name, node, context);
 }
 
 void FieldTable::Copy(const void* from, void* to, const CopyMap& map) const {
@@ -89,11 +94,14 @@ void FieldTable::AddBase(const FieldTable& base, void* (*toBase)(void*)) {
     for (const auto& [name, action] : base.actions_)
         AddAction(name, [run = action, toBase](void* record, const std::string& text) { run(toBase(record), text); });
     for (const Need& need : base.needs_) {
+        const auto target = [of = need.target, toBase](const void* record) {
+            return of(toBase(const_cast<void*>(record)));
+        };
         AddNeed({need.what,
                  [met = need.met, toBase](const void* record, const SceneObject& owner) {
                      return met(toBase(const_cast<void*>(record)), owner);
                  },
-                 need.ofScene});
+                 need.ofScene, need.target ? target : decltype(Need::target){}});
     }
     vital_ = vital_ || base.vital_;
 }

@@ -27,6 +27,7 @@ class SceneObject;
 
 /// The class's name without its namespace, such as "Label".
 std::string ReadableTypeName(const std::type_info& type);
+std::string WithArticle(const std::string& name);
 /// Whether the object, or its descendant at `path`, carries a component that `is` accepts; `below` lets it be anywhere
 /// below.
 bool Carries(const SceneObject& object, std::string_view path, bool below, bool (*is)(const Component&));
@@ -59,6 +60,8 @@ struct Need {
     std::function<bool(const void* record, const SceneObject& owner)> met;
     /// A need of the scene is judged once all of the scene is built, and those of its fields as soon as they are read.
     bool ofScene = false;
+    /// For a need of the object that a field refers to, that object, which the error names too.
+    std::function<const SceneObject*(const void* record)> target;
 };
 
 /// The described fields and actions of one class, with its type erased.
@@ -68,6 +71,8 @@ public:
         virtual ~Field() = default;
         virtual void Read(void* record, const Node& node, const ReadContext& context) const = 0;
         virtual void Copy(const void* from, void* to, const CopyMap& map) const = 0;
+        /// Where the map `where` leaves the field out.
+        virtual void Absent(void*, std::string_view, const Node&, const ReadContext&) const {}
     };
     using Action = std::function<void(void* record, const std::string& argument)>;
 
@@ -188,13 +193,13 @@ public:
     /// The field's object (or, given a path, its descendant there) must carry a `Part`, where it is set.
     template <class Part>
     Fields& With(std::string_view path = {}) {
-        return NeedOfTarget(fmt::format("a {} on {}{}{}", ShortName<Part>(), last_.name, path.empty() ? "" : "/", path),
+        return NeedOfTarget(fmt::format("{} on {}{}{}", ShortName<Part>(), last_.name, path.empty() ? "" : "/", path),
                             [path](const SceneObject& target) { return CarriesAt<Part>(target, path, false); });
     }
     /// The field's object, or one below it, must carry a `Part`, where it is set.
     template <class Part>
     Fields& WithBelow() {
-        return NeedOfTarget(fmt::format("a {} on or below {}", ShortName<Part>(), last_.name),
+        return NeedOfTarget(fmt::format("{} on or below {}", ShortName<Part>(), last_.name),
                             [](const SceneObject& target) { return CarriesAt<Part>(target, {}, true); });
     }
     /// The field's object must have at least `count` children, where it is set.
@@ -206,7 +211,7 @@ public:
     /// The record's own object (or, given a path, its descendant there) must carry a `Part`.
     template <class Part>
     Fields& Needs(std::string_view path = {}) {
-        table_.AddNeed({fmt::format("a {}{}{}", ShortName<Part>(), path.empty() ? "" : " on ", path),
+        table_.AddNeed({fmt::format("{}{}{}", ShortName<Part>(), path.empty() ? "" : " on ", path),
                         [path](const void*, const SceneObject& owner) { return CarriesAt<Part>(owner, path, false); }});
         return *this;
     }
@@ -214,7 +219,7 @@ public:
     /// `instance` the record reads.
     template <class Part>
     Fields& NeedsInScene() {
-        table_.AddNeed({fmt::format("a {} in the scene", ShortName<Part>()),
+        table_.AddNeed({fmt::format("{} in the scene", ShortName<Part>()),
                         [](const void*, const SceneObject&) { return SceneHolds(&IsA<Part>); }, true});
         return *this;
     }
@@ -250,6 +255,11 @@ private:
         void Copy(const void* from, void* to, const CopyMap& map) const override {
             Codec<Value>::Copy(static_cast<const T*>(from)->*member, static_cast<T*>(to)->*member, map);
         }
+        // A codec may note where content left its value out, for a later message.
+        void Absent(void* record, std::string_view name, const Node& where, const ReadContext& context) const override {
+            if constexpr (requires(Value & value) { Codec<Value>::Absent(value, name, where, context); })
+                Codec<Value>::Absent(static_cast<T*>(record)->*member, name, where, context);
+        }
 
         Value T::*member;
     };
@@ -263,9 +273,10 @@ private:
     static bool IsA(const Component& component) {
         return dynamic_cast<const Part*>(&component) != nullptr;
     }
+    /// Such as "a Label" or "an Image".
     template <class Part>
     static std::string ShortName() {
-        return ReadableTypeName(typeid(Part));
+        return WithArticle(ReadableTypeName(typeid(Part)));
     }
     template <class Part>
     static bool CarriesAt(const SceneObject& object, std::string_view path, bool below) {
@@ -274,10 +285,15 @@ private:
 
     Fields& NeedOfTarget(std::string what, std::function<bool(const SceneObject&)> holds) {
         assert(lastTarget_ && "a field that refers to an object");
-        table_.AddNeed({std::move(what), [field = last_, target = lastTarget_, holds](const void* record, auto&) {
-                            const SceneObject* object = target(field.of(record));
+        const auto targetOf = [field = last_, target = lastTarget_](const void* record) -> const SceneObject* {
+            return target(field.of(record));
+        };
+        table_.AddNeed({std::move(what),
+                        [targetOf, holds](const void* record, auto&) {
+                            const SceneObject* object = targetOf(record);
                             return !object || holds(*object);
-                        }});
+                        },
+                        false, targetOf});
         return *this;
     }
 

@@ -19,12 +19,21 @@ void Withhold(Component& component) {
 namespace {
 
 /// Whether a need is judged in this pass: those of the fields in every pass, those of the scene only once it is built.
+/// The place of the object, and the file that describes it, where one does.
+std::string Origin(const SceneObject& object) {
+    for (const auto& component : object.components())
+        if (component->source()) return fmt::format("\"{}\" of {}", PathOf(object), component->source().file());
+    return fmt::format("\"{}\"", PathOf(object));
+}
+
 bool Unmet(const Component& component, bool wholeScene, std::string& what) {
     const ComponentType& type = component.type();
     const void* record = type.record(const_cast<Component&>(component));
     for (const Need& need : type.fields().needs()) {
         if ((!need.ofScene || wholeScene) && !need.met(record, component.object())) {
             what = need.what;
+            if (const SceneObject* target = need.target ? need.target(record) : nullptr)
+                what += fmt::format(" ({})", Origin(*target));
             return true;
         }
     }
@@ -32,8 +41,7 @@ bool Unmet(const Component& component, bool wholeScene, std::string& what) {
 }
 
 std::string Described(const Component& component) {
-    return fmt::format("the {} of \"{}\" in the scene {}", ReadableTypeName(typeid(component)),
-                       PathOf(component.object()), World::Current().loadingName());
+    return fmt::format("the {} on {}", ReadableTypeName(typeid(component)), PlaceInScene(component.object()));
 }
 
 /// Until none is left: one left out may be what another needs.
@@ -77,11 +85,16 @@ bool JudgeScene(SceneObject& root, std::string_view name) {
     // Also one withheld as it was read, or in a template that it copies.
     for (const Component* component : all) {
         if (!component->withheld() || !component->type().fields().vital()) continue;
-        Log::Error(fmt::format("The scene {} cannot go on without {}: mend {}", name, Described(*component),
+        Log::Error(fmt::format("The scene {} cannot go on without its {} on \"{}\": mend {}", name,
+                               ReadableTypeName(typeid(*component)), PathOf(component->object()),
                                component->source().file()));
         return false;
     }
     return true;
+}
+
+std::string PlaceInScene(const SceneObject& object) {
+    return fmt::format("\"{}\" in the scene {}", PathOf(object), World::Current().loadingName());
 }
 
 std::string PathOf(const SceneObject& object) {
@@ -95,6 +108,11 @@ std::string ReadableTypeName(const std::type_info& type) {
                                                       std::free);
     const std::string_view full = name ? name.get() : type.name();
     return std::string(full.substr(full.rfind(':') == full.npos ? 0 : full.rfind(':') + 1));
+}
+
+std::string WithArticle(const std::string& name) {
+    const bool vowel = !name.empty() && std::string_view("AEIOU").find(name[0]) != std::string_view::npos;
+    return (vowel ? "an " : "a ") + name;
 }
 
 bool Carries(const SceneObject& object, std::string_view path, bool below, bool (*is)(const Component&)) {

@@ -18,6 +18,9 @@ void WithholdUnmet(std::span<Component* const> components);
 /// that says which file to mend, when the scene cannot go on.
 bool JudgeScene(SceneObject& root, std::string_view name);
 
+/// The object's place, and the scene being built or running: `"Canvas/Menu" in the scene 01_MainMenu`.
+std::string PlaceInScene(const SceneObject& object);
+
 /// The object's place in its scene or template, such as "Canvas/Menu/Play".
 std::string PathOf(const SceneObject& object);
 

@@ -57,12 +57,17 @@ void Scene::Load(std::string_view name) {
         if (!std::ranges::binary_search(Content::List(folder), name)) continue;
         const std::string file = folder + "/" + std::string(name) + ".yaml";
         return World::Current().RequestScene(
-            std::string(name), [file, read = reader](SceneObject& root) { read(Content::ReadRaw(file), root); });
+            std::string(name), "content/" + file,
+            [file, read = reader](SceneObject& root) { read(Content::ReadRaw(file), root); });
     }
     Log::Error("There is no scene named \"" + std::string(name) + "\"");
 }
 
 const std::string& Scene::Name() { return World::Current().sceneName(); }
+
+const std::string& Scene::File() { return World::Current().sceneFile(); }
+
+SceneObject& Scene::Aside() { return World::Current().asideRoot(); }
 
 std::vector<std::string> Scene::List() {
     std::vector<std::string> names;

@@ -35,6 +35,13 @@ void Load(std::string_view name);
 /// The running scene's; a new scene has its name before its first `OnCreate`.
 const std::string& Name();
 
+/// The running scene's content file, such as "content/scenes/01_MainMenu.yaml".
+const std::string& File();
+
+/// A hidden root of the running scene, for objects that stand in for what the scene lacks: what is below it is never
+/// active and never found by a search, and goes with the scene.
+SceneObject& Aside();
+
 /// Every scene that `Load` knows, sorted.
 std::vector<std::string> List();
 

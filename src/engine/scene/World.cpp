@@ -30,7 +30,7 @@ void CopyFields(const SceneObject& original, SceneObject& copy, const CopyMap& m
 
 }  // namespace
 
-World::World() : scene_(MakeRoot("", true)), survivors_(MakeRoot("", true)) {
+World::World() : scene_(MakeRoot("", true)), survivors_(MakeRoot("", true)), aside_(MakeRoot("", false)) {
     assert(!current_);
     current_ = this;
 }
@@ -182,7 +182,9 @@ bool World::RunSceneLoad() {
     if (!judged) return false;
     Retire(*scene_);
     scene_ = std::move(next);
+    aside_ = MakeRoot("", false);
     sceneName_ = request.name;
+    sceneFile_ = request.file;
     scene_->SetActive(true);
     // A newcomer that gave way to a survivor must be gone before anyone looks for it by name.
     RunDestruction();

@@ -25,6 +25,8 @@ public:
 
     SceneObject& sceneRoot() { return *scene_; }
     SceneObject& survivorRoot() { return *survivors_; }
+    /// Inactive, never searched, and new with each scene.
+    SceneObject& asideRoot() { return *aside_; }
     RoutineRunner& routines() { return routines_; }
     const std::string& sceneName() const { return sceneName_; }
     /// While a scene is built, its root and name; else null and the running scene's name.
@@ -43,7 +45,11 @@ public:
     bool IsTemplateRoot(const SceneObject& root) const;
     SceneObject* Find(const std::function<bool(SceneObject&)>& matches, Include include) const;
 
-    void RequestScene(std::string name, Builder build) { request_ = {std::move(name), std::move(build)}; }
+    void RequestScene(std::string name, std::string file, Builder build) {
+        request_ = {std::move(name), std::move(file), std::move(build)};
+    }
+    /// The content file of the running scene.
+    const std::string& sceneFile() const { return sceneFile_; }
 
     void Schedule(Component& component);
     void Unschedule(Component& component);
@@ -67,7 +73,7 @@ private:
         std::string name;
     };
     struct SceneRequest {
-        std::string name;
+        std::string name, file;
         Builder build;
     };
 
@@ -82,11 +88,11 @@ private:
 
     Roster<Component> starting_, stepping_, framing_, lateFraming_;
     RoutineRunner routines_;
-    std::unique_ptr<SceneObject> scene_, survivors_;
+    std::unique_ptr<SceneObject> scene_, survivors_, aside_;
     std::vector<std::unique_ptr<SceneObject>> templates_;  ///< each root is named after its template's path
     std::vector<DoomedObject> doomedObjects_;
     std::vector<Ref<Component>> doomedComponents_;
-    std::string sceneName_;
+    std::string sceneName_, sceneFile_;
     Loading loading_;
     std::optional<SceneRequest> request_;
 };

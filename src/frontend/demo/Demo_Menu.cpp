@@ -11,7 +11,9 @@ namespace Garvek {
 void Demo_Menu::Describe(Fields<Demo_Menu>& fields) {
     fields.Add("buttonList", &Demo_Menu::buttonList)
         .Add("lbTooltip", &Demo_Menu::lbTooltip)
+        .Required()
         .Add("imgPreview", &Demo_Menu::imgPreview)
+        .Required()
         .Add("previewImgList", &Demo_Menu::previewImgList);
 }
 

@@ -8,7 +8,9 @@ namespace Garvek {
 
 void TowerSelectTUTController::Describe(Fields<TowerSelectTUTController>& fields) {
     fields.Add("towersContainer", &TowerSelectTUTController::towersContainer)
-        .Add("content", &TowerSelectTUTController::content);
+        .Required()
+        .Add("content", &TowerSelectTUTController::content)
+        .Required();
 }
 
 void TowerSelectTUTController::OnFrame() {

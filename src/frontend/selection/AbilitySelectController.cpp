@@ -45,16 +45,28 @@ void StartLevel() { Menu::Load(Saved().GetString(SavedKey::nextScene)); }
 
 void AbilitySelectController::Describe(Fields<AbilitySelectController>& fields) {
     fields.Add("Nuke", &AbilitySelectController::Nuke)
+        .Required()
         .Add("Fireball", &AbilitySelectController::Fireball)
+        .Required()
         .Add("Thunder", &AbilitySelectController::Thunder)
+        .Required()
         .Add("Poison", &AbilitySelectController::Poison)
+        .Required()
         .Add("IceBall", &AbilitySelectController::IceBall)
+        .Required()
         .Add("SkyHawk", &AbilitySelectController::SkyHawk)
+        .Required()
         .Add("PowerUp", &AbilitySelectController::PowerUp)
+        .Required()
         .Add("abilityContainer", &AbilitySelectController::abilityContainer)
+        .Required()
         .Add("activeBoxSelectedAbility", &AbilitySelectController::activeBoxSelectedAbility)
+        .Required()
         .Add("activeBoxEmpty", &AbilitySelectController::activeBoxEmpty)
-        .Add("abilityInformation", &AbilitySelectController::abilityInformation);
+        .Required()
+        .Add("abilityInformation", &AbilitySelectController::abilityInformation)
+        .Required()
+        .Vital();
 }
 
 void AbilitySelectController::OnCreate() {

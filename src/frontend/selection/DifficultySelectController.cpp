@@ -13,9 +13,19 @@ using namespace ScreenParts;
 
 void DifficultySelectController::Describe(Fields<DifficultySelectController>& fields) {
     fields.Add("recruitButton", &DifficultySelectController::recruitButton)
+        .Required()
+        .With<Button>()
         .Add("soldierButton", &DifficultySelectController::soldierButton)
+        .Required()
+        .With<Button>()
         .Add("legendButton", &DifficultySelectController::legendButton)
-        .Add("insaneButton", &DifficultySelectController::insaneButton);
+        .Required()
+        .With<Button>()
+        .Add("insaneButton", &DifficultySelectController::insaneButton)
+        .Required()
+        .With<Button>()
+        .WithBelow<Label>()
+        .Vital();
 }
 
 void DifficultySelectController::OnStart() {

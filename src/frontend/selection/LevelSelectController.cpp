@@ -29,7 +29,9 @@ void LevelSelectController::Describe(Fields<LevelSelectController>& fields) {
         .Add("starSilver", &LevelSelectController::starSilver)
         .Add("starGold", &LevelSelectController::starGold)
         .Add("starInsane", &LevelSelectController::starInsane)
-        .Add("scrollRect", &LevelSelectController::scrollRect);
+        .Add("scrollRect", &LevelSelectController::scrollRect)
+        .Required()
+        .Vital();
 }
 
 void LevelSelectController::OnStart() {

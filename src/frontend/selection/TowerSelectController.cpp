@@ -44,8 +44,9 @@ std::string MarkerOf(int price) { return slotMarker + std::to_string(price); }
 
 /// 0 when the slot does not have that price.
 int PriceOf(const SceneObject& slot, std::string_view kind) {
-    const SceneObject* price = slot.FindDescendant(kind);
-    return price ? ParseInt(price->GetComponentInChildren<Label>()->text()).value_or(0) : 0;
+    SceneObject* price = slot.FindDescendant(kind);
+    // A price without its label is reported, and counts as none.
+    return price ? ParseInt(TextOf(*price)).value_or(0) : 0;
 }
 
 bool IsBought(int price) {
@@ -85,13 +86,20 @@ TowerSelectController::TowerSelectController() {
 
 void TowerSelectController::Describe(Fields<TowerSelectController>& fields) {
     fields.Add("towerBox", &TowerSelectController::towerBox)
+        .Required()
         .Add("towerBoxLockedLevel", &TowerSelectController::towerBoxLockedLevel)
+        .Required()
         .Add("towersContainer", &TowerSelectController::towersContainer)
+        .Required()
         .Add("towerInformationPanel", &TowerSelectController::towerInformationPanel)
+        .Required()
         .Add("activeBoxSelectedTower", &TowerSelectController::activeBoxSelectedTower)
+        .Required()
         .Add("activeBoxEmpty", &TowerSelectController::activeBoxEmpty)
+        .Required()
         .Add("towerIconsTransparent", &TowerSelectController::towerIconsTransparent)
-        .Add("enabledTowers", &TowerSelectController::enabledTowers);
+        .Add("enabledTowers", &TowerSelectController::enabledTowers)
+        .Vital();
 }
 
 void TowerSelectController::OnCreate() {

@@ -24,6 +24,7 @@ void ShowIdentity() {
 
 void SettingsController::Describe(Fields<SettingsController>& fields) {
     fields.Add("ChangeNamePopUp", &SettingsController::ChangeNamePopUp)
+        .Required()
         .Add("buttonShowPopUp", &SettingsController::buttonShowPopUp)
         .Add("buttonCancel", &SettingsController::buttonCancel)
         .Add("buttonConfirm", &SettingsController::buttonConfirm);

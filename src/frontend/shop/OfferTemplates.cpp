@@ -54,9 +54,9 @@ void ShowSaving(SceneObject& view, int saving) {
 }  // namespace
 
 void OfferTemplates::Describe(Fields<OfferTemplates>& fields) {
-    fields.Add("PackMulti2x", &Self::PackMulti2x).Add("PackMulti3x", &Self::PackMulti3x);
+    fields.Add("PackMulti2x", &Self::PackMulti2x).Required().Add("PackMulti3x", &Self::PackMulti3x).Required();
     for (const auto& [tile, row, icon] : itemFields)
-        fields.Add(tile.name, tile.member).Add(row.name, row.member).Add(icon.name, icon.member);
+        fields.Add(tile.name, tile.member).Required().Add(row.name, row.member).Required().Add(icon.name, icon.member);
 }
 
 void OfferTemplates::IndexTemplates() {

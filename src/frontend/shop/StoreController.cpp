@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Text.h"
+#include "engine/widgets/Image.h"
 #include "frontend/SupportItems.h"
 #include "frontend/behaviours/btnFX.h"
 #include "frontend/shop/CustomScrollRect.h"
@@ -49,14 +51,27 @@ void GoBack() {
 void StoreController::Describe(Fields<StoreController>& fields) {
     fields.Inherit<OfferTemplates>()
         .Add("Content", &StoreController::Content)
+        .Required()
+        .WithChildren()  // the page of single items, which stays last
         .Add("SupportInformation", &StoreController::SupportInformation)
+        .Required()
         .Add("ButtonFxOn", &StoreController::ButtonFxOn)
+        .Required()
+        .With<btnFX>()
+        .With<AudioSource>()
         .Add("DealPage", &StoreController::DealPage)
+        .Required()
         .Add("StickyIcon", &StoreController::StickyIcon)
+        .Required()
+        .With<Image>()
         .Add("DealPopup1", &StoreController::DealPopup1)
+        .Required()
         .Add("DealPopup2", &StoreController::DealPopup2)
+        .Required()
         .Add("DealPopup3", &StoreController::DealPopup3)
-        .Action("UpdateDealCountdown", &StoreController::UpdateDealCountdown);
+        .Required()
+        .Action("UpdateDealCountdown", &StoreController::UpdateDealCountdown)
+        .Vital();
 }
 
 void StoreController::OnStart() {
@@ -108,7 +123,8 @@ void StoreController::BindPopups() {
 }
 
 void StoreController::BindSupportItem(SceneObject& box) {
-    SetClick(box, *this, [this, &box] { ShowOffer(box.GetComponent<Deal>()->deal); });
+    const DealDTO& deal = ComponentOf<Deal>(box).deal;
+    SetClick(box, *this, [this, &deal] { ShowOffer(deal); });
     SetClick(Part(box, "InfoButton"), *this,
              [this, &box] { SupportItems::ShowInformation(*SupportInformation, TextOf(Part(box, "AbilityTitle"))); });
 }
@@ -160,7 +176,9 @@ void StoreController::AddDealPage(const DealPackDTO& pack) {
 }
 
 void StoreController::ShowOffer(const DealDTO& deal) {
-    SceneObject& popup = *dealPopups.at(deal.items.size());
+    const auto found = dealPopups.find(deal.items.size());
+    if (found == dealPopups.end()) return;  // a lent deal, of no items
+    SceneObject& popup = *found->second;
     popup.GetOrAddComponent<Deal>().deal = deal;
     SceneObject& rows = Part(popup, "AbilitiesContainer");
     DiscardChildren(rows);

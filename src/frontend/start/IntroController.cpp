@@ -32,7 +32,7 @@ void EnsureCountry() {
 }  // namespace
 
 void IntroController::Describe(Fields<IntroController>& fields) {
-    fields.Add("clip", &IntroController::clip).Add("skipBtn", &IntroController::skipBtn);
+    fields.Add("clip", &IntroController::clip).Add("skipBtn", &IntroController::skipBtn).Required().Vital();
 }
 
 void IntroController::OnStart() {

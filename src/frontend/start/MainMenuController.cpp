@@ -83,18 +83,26 @@ void ShowRunningChallenges(const std::string& reply) {
 
 void MainMenuController::Describe(Fields<MainMenuController>& fields) {
     fields.Add("buttonSettings", &MainMenuController::buttonSettings)
+        .Required()
         .Add("buttonLeaderboard", &MainMenuController::buttonLeaderboard)
+        .Required()
         .Add("buttonContinueGame", &MainMenuController::buttonContinueGame)
         .Add("buttonNewGame", &MainMenuController::buttonNewGame)
+        .Required()
         .Add("buttonShopAndInventory", &MainMenuController::buttonShopAndInventory)
+        .Required()
         .Add("buttonVideos", &MainMenuController::buttonVideos)
+        .Required()
         .Add("buttonChallenges", &MainMenuController::buttonChallenges)
+        .Required()
         .Add("clip", &MainMenuController::clip)
         .Add("backgroundOverlay", &MainMenuController::backgroundOverlay)
+        .Required()
         .Action("OnNewGameButton", &MainMenuController::OnNewGameButton)
         .Action("OnSettingsButton", &MainMenuController::OnSettingsButton)
         .Action("OnContinueGameButton", &MainMenuController::OnContinueGameButton)
-        .Action("OnLeaderboardButton", &MainMenuController::OnLeaderboardButton);
+        .Action("OnLeaderboardButton", &MainMenuController::OnLeaderboardButton)
+        .Vital();
 }
 
 void MainMenuController::OnCreate() {

@@ -14,7 +14,7 @@ namespace Garvek {
 using namespace ScreenParts;
 
 void VideoController::Describe(Fields<VideoController>& fields) {
-    fields.Add("Video", &VideoController::Video).Add("Content", &VideoController::Content);
+    fields.Add("Video", &VideoController::Video).Required().Add("Content", &VideoController::Content).Vital();
 }
 
 void VideoController::OnStart() {

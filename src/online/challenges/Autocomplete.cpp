@@ -41,9 +41,13 @@ void DropChoice() {
 
 void Autocomplete::Describe(Fields<Autocomplete>& fields) {
     fields.Add("inputField", &Autocomplete::inputField)
+        .Required()
         .Add("resultsParent", &Autocomplete::resultsParent)
+        .Required()
         .Add("prefab", &Autocomplete::prefab)
-        .Add("playerNotFound", &Autocomplete::playerNotFound);
+        .Required()
+        .Add("playerNotFound", &Autocomplete::playerNotFound)
+        .Required();
 }
 
 void Autocomplete::OnStart() {

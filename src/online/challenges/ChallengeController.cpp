@@ -52,20 +52,35 @@ void RestoreRowPosition(Transform& row, float& x) {
 void ChallengeController::Describe(Fields<ChallengeController>& fields) {
     using Self = ChallengeController;
     fields.Add("LevelContent", &Self::LevelContent)
+        .Required()
         .Add("LockedMap", &Self::LockedMap)
+        .Required()
         .Add("PlayMap", &Self::PlayMap)
+        .Required()
         .Add("CompletedMap", &Self::CompletedMap)
+        .Required()
         .Add("AddMapP1", &Self::AddMapP1)
+        .Required()
         .Add("AddMapP2", &Self::AddMapP2)
+        .Required()
         .Add("RightBtnSurrender", &Self::RightBtnSurrender)
+        .Required()
         .Add("PopUpPlayerName", &Self::PopUpPlayerName)
+        .Required()
         .Add("PopUpChallengeAmount", &Self::PopUpChallengeAmount)
+        .Required()
         .Add("PopUpRefuse", &Self::PopUpRefuse)
+        .Required()
         .Add("PopUpCancel", &Self::PopUpCancel)
+        .Required()
         .Add("PopUpChallengeInfo", &Self::PopUpChallengeInfo)
+        .Required()
         .Add("PopUpSurrender", &Self::PopUpSurrender)
+        .Required()
         .Add("player1CharPhoto2", &Self::player1CharPhoto2)
-        .Add("player2CharPhoto2", &Self::player2CharPhoto2);
+        .Add("player2CharPhoto2", &Self::player2CharPhoto2)
+        .NeedsInScene<ChallengeContainer>()
+        .Vital();
 }
 
 void ChallengeController::OnStart() {

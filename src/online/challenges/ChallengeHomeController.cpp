@@ -38,13 +38,23 @@ void AttachItem(SceneObject& tile, Challenge& challenge) {
 void ChallengeHomeController::Describe(Fields<ChallengeHomeController>& fields) {
     using Self = ChallengeHomeController;
     fields.Add("ChallengeContent", &Self::ChallengeContent)
+        .Required()
         .Add("NewChallenge", &Self::NewChallenge)
+        .Required()
         .Add("NewSent", &Self::NewSent)
+        .Required()
         .Add("NewReceived", &Self::NewReceived)
+        .Required()
         .Add("Active", &Self::Active)
+        .Required()
         .Add("Refused", &Self::Refused)
+        .Required()
         .Add("Won", &Self::Won)
-        .Add("Lost", &Self::Lost);
+        .Required()
+        .Add("Lost", &Self::Lost)
+        .Required()
+        .NeedsInScene<ChallengeContainer>()
+        .Vital();
 }
 
 void ChallengeHomeController::OnStart() {

@@ -33,7 +33,9 @@ void ChallengeLevelSelectController::Describe(Fields<ChallengeLevelSelectControl
     fields.Add("starBronze", &Self::starBronze)
         .Add("starSilver", &Self::starSilver)
         .Add("starGold", &Self::starGold)
-        .Add("starInsane", &Self::starInsane);
+        .Add("starInsane", &Self::starInsane)
+        .NeedsInScene<ChallengeContainer>()
+        .Vital();
 }
 
 void ChallengeLevelSelectController::OnStart() {

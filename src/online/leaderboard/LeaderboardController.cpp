@@ -15,10 +15,15 @@ using namespace ScreenParts;
 void LeaderboardController::Describe(Fields<LeaderboardController>& fields) {
     using Self = LeaderboardController;
     fields.Add("ScoreContentGold", &Self::ScoreContentGold)
+        .Required()
         .Add("ScoreContentSilver", &Self::ScoreContentSilver)
+        .Required()
         .Add("ScoreContentBronze", &Self::ScoreContentBronze)
+        .Required()
         .Add("ScoreCotnentGeneral", &Self::ScoreCotnentGeneral)
+        .Required()
         .Add("Content", &Self::Content)
+        .Required()
         .Add("StarEmpty", &Self::StarEmpty)
         .Add("StarBronze", &Self::StarBronze)
         .Add("StarSilver", &Self::StarSilver)
@@ -28,7 +33,8 @@ void LeaderboardController::Describe(Fields<LeaderboardController>& fields) {
         .Add("RankSoldier", &Self::RankSoldier)
         .Add("RankLegend", &Self::RankLegend)
         .Add("RankInsane", &Self::RankInsane)
-        .Action("ShowGlobalLeaderboard", &Self::ShowGlobalLeaderboard);
+        .Action("ShowGlobalLeaderboard", &Self::ShowGlobalLeaderboard)
+        .Vital();
 }
 
 void LeaderboardController::OnStart() {

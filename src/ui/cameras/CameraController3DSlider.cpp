@@ -7,7 +7,9 @@ namespace Garvek {
 
 void CameraController3DSlider::Describe(Fields<CameraController3DSlider>& fields) {
     fields.Add("cameraControlButton", &CameraController3DSlider::cameraControlButton)
+        .Required()
         .Add("cameraResetButton", &CameraController3DSlider::cameraResetButton)
+        .Required()
         .Add("cameraArrows", &CameraController3DSlider::cameraArrows)
         .Add("buttomCamera", &CameraController3DSlider::buttomCamera)
         .Add("rightCamera", &CameraController3DSlider::rightCamera)

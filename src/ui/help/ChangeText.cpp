@@ -8,14 +8,18 @@ namespace Garvek {
 
 void ChangeText::Describe(Fields<ChangeText>& fields) {
     fields.Add("textDisplay", &ChangeText::textDisplay)
+        .Required()
         .Add("sentences", &ChangeText::sentences)
         .Add("typingSpeed", &ChangeText::typingSpeed)
         .Add("continueButton", &ChangeText::continueButton)
+        .Required()
         .Add("parentCanvas", &ChangeText::parentCanvas)
         .Action("NextSentence", &ChangeText::NextSentence);
 }
 
+// One lent in place of a missing one has neither, and shows nothing.
 void ChangeText::StartTyping() {
+    if (!textDisplay || !continueButton) return;
     ShowSentence("Continue");
     continueButton->SetActive(true);
 }

@@ -35,6 +35,7 @@ void UIHUDButton::Describe(Fields<UIHUDButton>& fields) {
         .Add("buttonPause", &UIHUDButton::buttonPause)
         .Add("buttonMenu", &UIHUDButton::buttonMenu)
         .Add("sliderSpawnTimer", &UIHUDButton::sliderSpawnTimer)
+        .Required()
         .Add("play", &UIHUDButton::play)
         .Add("pause", &UIHUDButton::pause)
         .Add("ff1", &UIHUDButton::ff1)

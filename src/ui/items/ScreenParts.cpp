@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/Needs.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -14,36 +15,37 @@
 namespace Garvek::ScreenParts {
 namespace {
 
-/// An object of the running scene, and gone with it, that holds the stand-ins of its missing parts. It stays inactive,
-/// so that nothing done to them is ever shown or called.
-Ref<SceneObject> standInHolder;
+/// What stands in for a part that the scene lacks, or lends the components that a part lacks: by the object below
+/// which the part was looked for (none for the whole scene) and the name or child looked up, or by the part and the
+/// component's type. The stand-ins are set aside where no search finds them, and go with the scene.
+struct StandIn {
+    Ref<SceneObject> from;
+    std::string lookup;
+    Ref<SceneObject> object;
+};
+
+std::vector<StandIn> standIns;
 
 std::function<void(std::string_view)> lookupListener;
 
-bool IsStandIn(const SceneObject& object) { return standInHolder && object.parent() == standInHolder.get(); }
+bool IsStandIn(const SceneObject& object) { return object.holder() == &Scene::Aside(); }
+
+/// The place of an object in its scene; a stand-in's is what it stands for.
+std::string PlaceOf(const SceneObject& object) { return IsStandIn(object) ? object.name : Engine::PathOf(object); }
 
 /// A scene that lacks a part goes on without it: the part's stand-in takes what is done to it. Each is reported once,
-/// and those below a stand-in not at all. `missing` says what the scene lacks, where that is not the name.
-SceneObject& StandIn(std::string name, bool quiet, std::string_view missing = "") {
-    if (!standInHolder) {
-        standInHolder = &CreateObject("Missing parts");
-        standInHolder->SetActive(false);
+/// with the file of the scene, and those below a stand-in not at all. `missing` says what the scene lacks.
+SceneObject& StandInFor(SceneObject* from, std::string lookup, const std::string& missing) {
+    std::erase_if(standIns, [](const StandIn& known) { return !known.object; });  // of a scene gone
+    for (const StandIn& known : standIns)
+        if (known.from.get() == from && known.lookup == lookup) return *known.object;
+    if (!from || !IsStandIn(*from)) {
+        Log::Error(
+            fmt::format("{}: the scene {} lacks {}, and goes on without it", Scene::File(), Scene::Name(), missing));
     }
-    for (SceneObject* known : standInHolder->children())
-        if (known->name == name) return *known;
-    if (!quiet) {
-        Log::Error(fmt::format("The scene {} lacks {}, and goes on without it", Scene::Name(),
-                               missing.empty() ? std::string_view(name) : missing));
-    }
-    return CreateObject(std::move(name), standInHolder.get());
-}
-
-/// Null where the part lacks it, which is reported once; for a component that would not be inert if lent.
-template <class T>
-T* Carried(SceneObject& part) {
-    T* component = part.GetComponent<T>();
-    if (!component) Lender(part);
-    return component;
+    SceneObject& standIn = CreateObject(missing, &Scene::Aside());
+    standIns.push_back({from, std::move(lookup), &standIn});
+    return standIn;
 }
 
 void Heard(std::string_view lookup) {
@@ -55,23 +57,26 @@ void Heard(std::string_view lookup) {
 SceneObject& Part(std::string_view path) {
     Heard(path);
     SceneObject* part = GameObjectTools::Find(path);
-    return part ? *part : StandIn(std::string(path), false);
+    return part ? *part : StandInFor(nullptr, std::string(path), std::string(path));
 }
 
 SceneObject& Part(SceneObject& parent, std::string_view name) {
     Heard(name);
     SceneObject* part = GameObjectTools::FindInChildren(name, &parent);
-    return part ? *part : StandIn(fmt::format("{}/{}", parent.name, name), IsStandIn(parent));
+    return part ? *part : StandInFor(&parent, std::string(name), fmt::format("{}/{}", PlaceOf(parent), name));
 }
 
 SceneObject& ChildOf(SceneObject& parent, int index) {
     SceneObject* child = parent.GetChild(index);
-    return child ? *child : StandIn(fmt::format("child {} of {}", index + 1, parent.name), IsStandIn(parent));
+    return child ? *child
+                 : StandInFor(&parent, fmt::format("#{}", index),
+                              fmt::format("child {} of {}", index + 1, PlaceOf(parent)));
 }
 
-SceneObject& Lender(SceneObject& part) {
+SceneObject& Lender(SceneObject& part, const std::type_info& type) {
     if (IsStandIn(part)) return part;
-    return StandIn("components of " + part.name, false, "a component on " + part.name);
+    const std::string name = ReadableTypeName(type);
+    return StandInFor(&part, name, fmt::format("{} on {}", WithArticle(name), PlaceOf(part)));
 }
 
 void WatchLookups(std::function<void(std::string_view)> listener) { lookupListener = std::move(listener); }
@@ -118,8 +123,7 @@ void ShowNotice(std::string_view name, Component& owner) {
 void ShowHelp(std::string_view canvas) {
     SceneObject& help = Part(canvas);
     help.SetActive(true);
-    SceneObject& controller = Part(help, "TextController");
-    if (ChangeText* text = Carried<ChangeText>(controller)) text->StartTyping(&help);
+    ComponentOf<ChangeText>(Part(help, "TextController")).StartTyping(&help);
 }
 
 void BindHelp(Component& owner) {

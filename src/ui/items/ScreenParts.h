@@ -3,13 +3,16 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/platform/Calendar.h"
 #include "engine/render/Sprite.h"
 #include "level/Prelude.h"
 
 /// How the screens reach the named parts of their scenes. A missing part, or one without the component that is used,
-/// is logged as an error, and the scene goes on without it: a missing part is an inactive stand-in that nothing shows.
+/// is logged as an error with the scene's file, and the scene goes on without it: a missing part is an inactive
+/// stand-in that nothing shows or finds. What a component reads through its fields is declared where they are
+/// described instead, and judged as the scene loads.
 namespace Garvek::ScreenParts {
 
 /// By name or path, anywhere in the scene.
@@ -19,27 +22,31 @@ SceneObject& Part(SceneObject& parent, std::string_view name);
 /// The child at that place.
 SceneObject& ChildOf(SceneObject& parent, int index);
 
-/// Where a part lacks a component, the inactive object that lends a bare one in its place: reported once, and quietly
-/// for a missing part, which was reported already.
-SceneObject& Lender(SceneObject& part);
+/// Where a part lacks a component of that type, the object that lends a bare one in its place: set aside where no
+/// search finds it, and reported once, with the part's place, or quietly for a missing part, which was reported
+/// already.
+SceneObject& Lender(SceneObject& part, const std::type_info& type);
 
-/// The part's component of that type, or one lent in its place. A bare component on an inactive object is inert: it
-/// takes values and subscriptions, and is never shown or called back.
+/// The part's component of that type, or one lent in its place, also for one left out of the scene. A bare component on
+/// an object set aside is inert: it takes values and subscriptions, and is never shown or called back. Each type lent
+/// is one whose use by the screens needs nothing more: the engine's widgets and animator, the scroll view, the
+/// challenge screen's controller, whose fields are only read, and the help text, which shows nothing without its parts.
 template <class T>
 T& ComponentOf(SceneObject& part) {
     T* own = part.GetComponent<T>();
-    return own ? *own : Lender(part).GetOrAddComponent<T>();
+    return own && !own->withheld() ? *own : Lender(part, typeid(T)).GetOrAddComponent<T>();
 }
 
 /// The same for the first on or below the part.
 template <class T>
 T& ComponentBelow(SceneObject& part) {
     T* found = part.GetComponentInChildren<T>();
-    return found ? *found : Lender(part).GetOrAddComponent<T>();
+    return found && !found->withheld() ? *found : Lender(part, typeid(T)).GetOrAddComponent<T>();
 }
 
-/// Hears each name or path that is looked up, found or not, so that a check of the content can go over them all. An
-/// empty function stops it.
+/// Hears each name or path that is looked up, found or not. It serves the sweep test of the shipped scenes, which then
+/// takes out each part that was looked up in turn, and checks that the scene says so and goes on. An empty function
+/// stops it.
 void WatchLookups(std::function<void(std::string_view)> listener);
 
 /// Takes the object out of its parent at once, where `Destroy` would leave it there until the end of the frame.

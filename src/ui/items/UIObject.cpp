@@ -11,7 +11,7 @@ UIObject UIObject::Clone(SceneObject& srcObj, const std::string& name, Vec3 posO
 }
 
 void UIObject::Init() {
-    if (!rootObj) return Log::Warning("Unassgined rootObj");
+    if (!rootObj) return Log::Warning(unassigned.empty() ? "Unassgined rootObj" : "Unassgined rootObj: " + unassigned);
     rectT = rootObj->GetComponent<Rect>();
     imgMain = FindPart<Image>("Image");
     lbMain = FindPart<Label>("Text");

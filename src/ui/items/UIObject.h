@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/scene/Needs.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -21,6 +22,8 @@ public:
     Ref<Image> imgMain;  ///< of the child "Image"
     Ref<Label> lbMain;   ///< of the child "Text"
     Ref<UIItemCallback> itemCallback;
+    /// Where content left the root object out, for the warning that `Init` gives.
+    std::string unassigned;
 
     UIObject() = default;
     explicit UIObject(SceneObject* root);
@@ -58,6 +61,10 @@ struct RootObjectCodec {
     }
     static void Copy(const Wrapper& from, Wrapper& to, const CopyMap& map) {
         Codec<Ref<SceneObject>>::Copy(from.rootObj, to.rootObj, map);
+        to.unassigned = from.unassigned;
+    }
+    static void Absent(Wrapper& item, std::string_view name, const Node& where, const ReadContext& context) {
+        if (context.owner) item.unassigned = where.Blame(fmt::format("{} on {}", name, PlaceInScene(*context.owner)));
     }
 };
 

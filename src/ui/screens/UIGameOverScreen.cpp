@@ -98,10 +98,12 @@ std::string LevelTitle() {
 
 void UIGameOverScreen::Describe(Fields<UIGameOverScreen>& fields) {
     fields.Add("lbGameOverMsg", &UIGameOverScreen::lbGameOverMsg)
+        .Required()
         .Add("buttonContinue", &UIGameOverScreen::buttonContinue)
         .Add("buttonRestart", &UIGameOverScreen::buttonRestart)
         .Add("buttonMainMenu", &UIGameOverScreen::buttonMainMenu)
         .Add("buttonPlayOnContent", &UIGameOverScreen::buttonPlayOnContent)
+        .Required()
         .Add("winImage", &UIGameOverScreen::winImage);
 }
 

@@ -29,7 +29,9 @@ void UIMessage::UIMsgItem::Init() {
 void UIMessage::Describe(Fields<UIMessage>& fields) {
     fields.Add("scale", &UIMessage::scale)
         .Add("scaleZoomed", &UIMessage::scaleZoomed)
-        .Add("messageObj", &UIMessage::messageObj);
+        .Add("messageObj", &UIMessage::messageObj)
+        .Required()
+        .WithBelow<Label>();
 }
 
 void UIMessage::OnCreate() {

@@ -28,8 +28,11 @@ UITooltip::Place UITooltip::Place::AtCorner(const UIObject& item, int itemCorner
 
 void UITooltip::Describe(Fields<UITooltip>& fields) {
     fields.Add("labelName", &UITooltip::labelName)
+        .Required()
         .Add("labelDesp", &UITooltip::labelDesp)
-        .Add("rscItemList", &UITooltip::rscItemList);
+        .Required()
+        .Add("rscItemList", &UITooltip::rscItemList)
+        .Needs<Rect>();
 }
 
 void UITooltip::OnCreate() {

@@ -37,17 +37,22 @@ UITooltip::Place Beside(const UIButton& button) { return UITooltip::Place::AtCor
 
 void UITowerSelect::Describe(Fields<UITowerSelect>& fields) {
     fields.Add("lbTowerName", &UITowerSelect::lbTowerName)
+        .Required()
         .Add("lbTowerDesp", &UITowerSelect::lbTowerDesp)
+        .Required()
         .Add("allowTargetModeSwitch", &UITowerSelect::allowTargetModeSwitch)
         .Add("targetModeObj", &UITowerSelect::targetModeObj)
         .Add("buttonTargetMode", &UITowerSelect::buttonTargetMode)
         .Add("allowTargetDirSwitch", &UITowerSelect::allowTargetDirSwitch)
         .Add("targetDirObj", &UITowerSelect::targetDirObj)
         .Add("sliderTargetDir", &UITowerSelect::sliderTargetDir)
+        .Required()
         .Add("lbTargetDir", &UITowerSelect::lbTargetDir)
+        .Required()
         .Add("upgradeButtons", &UITowerSelect::upgradeButtons)
         .Add("buttonSell", &UITowerSelect::buttonSell)
-        .Add("card", &UITowerSelect::card);
+        .Add("card", &UITowerSelect::card)
+        .Needs<Rect>();
 }
 
 void UITowerSelect::OnCreate() {

@@ -86,8 +86,10 @@ TEST_F(Needs, AComponentThatLacksWhatItNeedsIsAnErrorAndTakesNoPartNorDoThoseTha
     const std::string met = "button: Button, panel: Panel, rows: Rows, peer: c";
     for (const auto& [needy, lacking] : std::vector<std::pair<std::string, std::string>>{
              {"Needy: {panel: Panel, rows: Rows, peer: c}", "lacks button"},
-             {"Needy: {button: Button, panel: Rows, rows: Rows, peer: c}", "lacks a Marker on panel/Title"},
-             {"Needy: {button: Button, panel: Panel, rows: Panel, peer: c}", "lacks 2 children of rows"},
+             {"Needy: {button: Button, panel: Rows, rows: Rows, peer: c}",
+              "lacks a Marker on panel/Title \\(\"Rows\"\\)"},
+             {"Needy: {button: Button, panel: Panel, rows: Panel, peer: c}",
+              "lacks 2 children of rows \\(\"Panel\"\\)"},
              {"Housed: {" + met + "}", "lacks a Marker"},
          }) {
         const std::size_t before = app.Problems().size();
@@ -96,10 +98,10 @@ TEST_F(Needs, AComponentThatLacksWhatItNeedsIsAnErrorAndTakesNoPartNorDoThoseTha
         std::vector<std::string> problems = app.Problems();
         problems.erase(problems.begin(), problems.begin() + static_cast<std::ptrdiff_t>(before));
         ASSERT_EQ(problems.size(), 3u) << needy;
-        EXPECT_THAT(problems[0], testing::MatchesRegex(".*scenes/InPlace[0-9]+.yaml:5: the (Needy|Housed) of "
+        EXPECT_THAT(problems[0], testing::MatchesRegex(".*scenes/InPlace[0-9]+.yaml:5: the (Needy|Housed) on "
                                                        "\"a\" in the scene InPlace[0-9]+ " +
                                                        lacking + "; the scene goes on without it"));
-        EXPECT_THAT(problems[1], testing::HasSubstr("yaml:6: the Needy of \"b\" in the scene"));
+        EXPECT_THAT(problems[1], testing::HasSubstr("yaml:6: the Needy on \"b\" in the scene"));
         EXPECT_THAT(problems[1], testing::HasSubstr("lacks peer"));
         EXPECT_THAT(problems[2], testing::HasSubstr("\"c\" in the scene"));
         for (const char* path : {"a", "b", "c"}) {
@@ -147,7 +149,7 @@ TEST_F(Needs, AnActionBoundToAComponentLeftOutDoesNothingAndACopyIsLeftOutToo) {
     app.RunFrames(2);
     EXPECT_TRUE(copy.GetComponent<Needy>()->withheld());
     EXPECT_EQ(copy.GetComponent<Needy>()->calls, 0);
-    EXPECT_THAT(app.Problems().back(), testing::HasSubstr("templates/Lonely.yaml:1: the Needy of \"Lonely\""));
+    EXPECT_THAT(app.Problems().back(), testing::HasSubstr("templates/Lonely.yaml:1: the Needy on \"Lonely\""));
     EXPECT_EQ(app.Problems().size(), 2u) << "once for a and once for the template, not for its copy";
 }
 
@@ -156,10 +158,11 @@ TEST_F(Needs, ASceneThatCannotGoOnWithoutAComponentIsNotOpenedAndSaysWhichFileTo
     const std::string before = Scene::Name();
     EXPECT_THROW(app.OpenObjects("- {name: Menu, Vital: {}}"), std::runtime_error);
     EXPECT_EQ(Scene::Name(), before);
-    EXPECT_THAT(app.Problems(),
-                ElementsAre(testing::HasSubstr("yaml:1: the Vital of \"Menu\" in the scene InPlace2 lacks button"),
-                            testing::MatchesRegex("The scene InPlace2 cannot go on without the Vital of \"Menu\" in "
-                                                  "the scene InPlace2: mend .*scenes/InPlace2.yaml")));
+    EXPECT_THAT(
+        app.Problems(),
+        ElementsAre(testing::HasSubstr("yaml:1: the Vital on \"Menu\" in the scene InPlace2 lacks button"),
+                    testing::MatchesRegex(
+                        "The scene InPlace2 cannot go on without its Vital on \"Menu\": mend .*scenes/InPlace2.yaml")));
 }
 
 }  // namespace

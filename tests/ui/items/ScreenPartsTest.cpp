@@ -9,15 +9,14 @@
 #include "engine/assets/ObjectBuilder.h"
 #include "engine/core/Text.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/PointerHandler.h"
-#include "engine/widgets/Rect.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextInput.h"
-#include "engine/widgets/Widgets.h"
 #include "level/reader/LevelReader.h"
 #include "level/state/GameControl.h"
+#include "level/utilities/GameObjectTools.h"
 #include "support/ProjectFolder.h"
 #include "ui/PlayedLevel.h"
+#include "ui/Visit.h"
 #include "ui/screens/UIGameOverScreen.h"
 
 namespace Garvek {
@@ -62,7 +61,8 @@ TEST(ScreenParts, AMenuThatLacksAPartSaysSoAndGoesOn) {
     game.store().SetString("backToScene", "08_Settings");
     game.Open("07_DiamondStore");
     game.Run(0.2);
-    EXPECT_THAT(game.Problems(), ElementsAre("The scene 07_DiamondStore lacks TopDiamondBox, and goes on without it"));
+    EXPECT_THAT(game.Problems(), ElementsAre("content/scenes/07_DiamondStore.yaml: the scene 07_DiamondStore lacks "
+                                             "TopDiamondBox, and goes on without it"));
 
     game.Click("CloseButton");
     game.RunFrames(2);
@@ -83,9 +83,12 @@ TEST(ScreenParts, ALevelThatLacksAPartOfItsDisplaySaysSoAndGoesOn) {
     EXPECT_EQ(game.Problems().size(), 1u);
 }
 
-TEST(ScreenParts, WhatAPartLacksIsLentByAStandInThatIsReportedOnce) {
+TEST(ScreenParts, WhatAPartLacksIsLentByAStandInOfThatPartAndTypeThatIsReportedOnceAndFoundByNoSearch) {
     TestGame game;
-    game.OpenObjects("- {name: Row, children: [{name: Title, Label: {text: Hello}}]}");
+    game.OpenObjects(R"(
+- {name: Row, children: [{name: Title, Label: {text: Hello}}]}
+- {name: Panel, children: [{name: Row}]}
+)");
     SceneObject& row = ScreenParts::Part("Row");
     EXPECT_EQ(&ScreenParts::ComponentBelow<Label>(row), row.FindChild("Title")->GetComponent<Label>());
     EXPECT_EQ(&ScreenParts::ChildOf(row, 0), row.FindChild("Title"));
@@ -96,16 +99,30 @@ TEST(ScreenParts, WhatAPartLacksIsLentByAStandInThatIsReportedOnce) {
     EXPECT_EQ(&ScreenParts::ComponentOf<Slider>(row), &lent);
     EXPECT_EQ(row.GetComponent<Slider>(), nullptr);
     EXPECT_FALSE(lent.object().activeInHierarchy());
+    // Another part of the same name, or another type, has a lender of its own.
+    SceneObject& other = ScreenParts::Part("Panel/Row");
+    EXPECT_NE(&ScreenParts::ComponentOf<Slider>(other), &lent);
+    EXPECT_NE(&ScreenParts::ComponentOf<TextInput>(row).object(), &row);
+
     SceneObject& third = ScreenParts::ChildOf(row, 2);
     EXPECT_FALSE(third.activeInHierarchy());
     EXPECT_EQ(&ScreenParts::ChildOf(row, 2), &third);
     ScreenParts::ComponentOf<Label>(ScreenParts::ChildOf(third, 0)).SetText("quietly");
-    ScreenParts::ComponentBelow<Label>(ScreenParts::Part("Gone")).SetText("quietly too");
+    SceneObject& gone = ScreenParts::Part("Gone");
+    ScreenParts::ComponentBelow<Label>(gone).SetText("quietly too");
+    EXPECT_EQ(GameObjectTools::Find("Gone"), nullptr);
+    EXPECT_EQ(Scene::FindByName("Gone", Include::Inactive), nullptr);
+    EXPECT_EQ(&ScreenParts::Part("Gone"), &gone);
     game.RunFrames(2);
     const auto said = [](const std::string& missing) {
-        return fmt::format("The scene {} lacks {}, and goes on without it", Scene::Name(), missing);
+        return fmt::format("content/scenes/{0}.yaml: the scene {0} lacks {1}, and goes on without it", Scene::Name(),
+                           missing);
     };
-    EXPECT_THAT(game.Problems(), ElementsAre(said("a component on Row"), said("child 3 of Row"), said("Gone")));
+    EXPECT_THAT(game.Problems(), ElementsAre(said("a Slider on Row"), said("a Slider on Panel/Row"),
+                                             said("a TextInput on Row"), said("child 3 of Row"), said("Gone")));
+
+    game.OpenObjects("- {name: Row}");
+    EXPECT_NE(&ScreenParts::Part("Gone"), &gone) << "a stand-in goes with its scene";
 }
 
 namespace fs = std::filesystem;
@@ -160,43 +177,9 @@ private:
         {"scenes", [](const Node& source, SceneObject& root) { BuildObjects(source, root); }}, {"levels", ReadLevel}};
 };
 
-/// Where the object sits in the scene, which tells apart the many buttons of one name.
-std::string PlaceOf(const SceneObject& object) {
-    std::string place = fmt::format("{}#{}", object.name, object.siblingIndex());
-    for (const SceneObject* above = object.parent(); above; above = above->parent()) place = above->name + "/" + place;
-    return place;
-}
-
-/// The middle of each widget at or below `area` that takes the pointer there, by its place.
-std::vector<std::pair<std::string, Vec2>> InReach(const SceneObject* area) {
-    const auto takesPointer = [](const SceneObject& object) {
-        return object.GetComponent<PointerHandler>() != nullptr;
-    };
-    const auto within = [area](const SceneObject* object) {
-        while (object && object != area) object = object->parent();
-        return !area || object;
-    };
-    const Vec2 screen(Screen::Width(), Screen::Height());
-    std::vector<std::pair<std::string, Vec2>> targets;
-    for (const SceneObject* widget : Scene::FindObjects(takesPointer)) {
-        const Rect* rect = widget->GetComponent<Rect>();
-        if (!rect || !within(widget)) continue;
-        const Vec2 middle = Vec2(rect->WorldCorner(0) + rect->WorldCorner(2)) / 2.f;
-        if (middle != glm::clamp(middle, Vec2(0), screen)) continue;
-        SceneObject* hit = Widgets::HitTest(middle);
-        while (hit && !takesPointer(*hit)) hit = hit->parent();
-        if (hit == widget) targets.emplace_back(PlaceOf(*widget), middle);
-    }
-    return targets;
-}
-
 class MissingParts : public testing::TestWithParam<std::string> {
 protected:
-    static constexpr int mostClicks = 60, mostAgain = 8;
-
     const std::string scene = GetParam();
-
-    using Phase = std::function<SceneObject*()>;
 
     /// The ways in which a visit begins. Each readies a start of the scene, and gives the object below which the clicks
     /// go, or null for anywhere. A level's screens look their parts up as it starts and as it ends, so a level is lost
@@ -222,35 +205,7 @@ protected:
         game.store().SetString("nextScene", "Winter_2");
         game.store().SetString("backToScene", "01_MainMenu");
         game.store().SetInt("nuke", 2);
-        ClickAround(game, phase);
-    }
-
-    /// Each widget in reach once, with a few letters into each input. A popup in front of all else, such as a help
-    /// text that takes a click a sentence, is clicked on while nothing new comes into reach. Each click that leaves the
-    /// scene is followed by a new start of it, as is the first; `prepare` readies each start, as well as a start of the
-    /// scene anew such as Restart makes, and gives the object below which the clicks go, or null for anywhere.
-    void ClickAround(TestGame& game, const Phase& prepare) const {
-        std::map<std::string, int> clicks;
-        Ref<SceneObject> area;
-        bool bounded = false;
-        for (int click = 0, again = 0; click < mostClicks; ++click) {
-            if (click == 0 || Scene::Name() != scene || (bounded && !area)) {
-                if (click == 0 || Scene::Name() != scene) game.Open(scene);
-                area = prepare();
-                bounded = area != nullptr;
-                game.Run(0.5);
-            }
-            const auto targets = InReach(area.get());
-            auto next = std::ranges::find_if(targets, [&](const auto& target) { return clicks[target.first] == 0; });
-            if (next == targets.end()) {
-                if (targets.empty() || targets.size() > 2 || ++again > mostAgain) return;
-                next = std::ranges::min_element(targets, {}, [&](const auto& target) { return clicks[target.first]; });
-            }
-            ++clicks[next->first];
-            game.Click(next->second);
-            if (std::ranges::any_of(Scene::FindComponents<TextInput>(), &TextInput::focused)) game.Type("an");
-            game.Run(0.1);
-        }
+        ClickAround(game, scene, phase);
     }
 
     /// The names that the scene's screens look up on a visit, with each step of a path, and the first phase in which
