@@ -39,7 +39,8 @@ std::string Encode(std::u32string_view characters);
 }  // namespace Engine::Utf8
 
 /// Characters as the player sees them: a letter with its marks, or an emoji with its modifiers and joined parts,
-/// whatever the number of code points that make one up. Texts are UTF-8. Main thread only.
+/// whatever the number of code points that make one up. Texts are UTF-8 unless they are code points. Main thread
+/// only.
 namespace Engine::Characters {
 
 /// Where each character starts, in code points, and then the end: {0, ..., text.size()}.
