@@ -265,13 +265,13 @@ TEST_F(BadReplies, AReplyThatIsNotWhatWasAskedForChangesNoSavedValueNoDiamondAnd
             answers[row.path] = reply;
             Answer(answers);
             Provoke(row);
+            if (!row.failure.empty()) {
+                EXPECT_TRUE(IsShown(row.failure)) << row.path << " got " << reply.substr(0, 200);
+            }
             const auto after = Snapshot();
             if (after == before) continue;
             ADD_FAILURE() << row.path << " got " << reply.substr(0, 200) << Changes(before, after);
             Restore(before, after);
-            if (!row.failure.empty()) {
-                EXPECT_TRUE(IsShown(row.failure)) << row.path << " got " << reply.substr(0, 200);
-            }
         }
     }
     EXPECT_EQ(notifications().size(), 0);
