@@ -145,6 +145,10 @@ TEST_F(BadReplies, AReplyThatIsNotWhatWasAskedForChangesNoSavedValueNoDiamondAnd
     other.uid = "V";
     Challenge eves = Between(Side::P2, Status::RUNNING);
     eves.player2Uid = "EVE";
+    Challenge fromEve = Between(Side::P2, Status::RUNNING);
+    fromEve.player1Uid = "EVE";
+    Challenge fromNobody = fromEve;
+    fromNobody.player1Uid = "";
     Challenge overBid = Between(Side::P2, Status::RUNNING, 300, 301);
     const Challenge invitation = Between(Side::P2, Status::WAITING);
     Challenge unanswered = invitation;
@@ -188,7 +192,8 @@ TEST_F(BadReplies, AReplyThatIsNotWhatWasAskedForChangesNoSavedValueNoDiamondAnd
          {},
          [&] { OnScreen(invitation, "Button_Accept", "PopUp_ChallengeAmount/ButtonOK"); },
          {R"({"diamond":700})", R"({"error":"maintenance","diamond":999})", ToJson(other), ToJson(eves),
-          ToJson(overBid), ToJson(invitation), running.substr(0, running.size() - 1), "[" + running + "]",
+          ToJson(fromEve), ToJson(fromNobody), ToJson(overBid), ToJson(invitation),
+          running.substr(0, running.size() - 1), "[" + running + "]",
           R"({"uid":"U","status":3,"player2Uid":"ANN","diamond":"300"})"},
          "PopUp_Error"},
         {"refuseChallenge",
@@ -253,6 +258,18 @@ TEST_F(BadReplies, AReplyThatIsNotWhatWasAskedForChangesNoSavedValueNoDiamondAnd
          },
          {R"([{"id":99}])", list(eveInvited), list(numbered(Between(Side::P1, Status::WAITING))),
           list(numbered(Between(Side::P2, Status::RUNNING)))}},
+        // Before the first upload has gone through, when the game holds no long id: a record that names no inviter is
+        // nobody's, not this player's. Last, since it drops the long id.
+        {"challenges/all",
+         {},
+         [&] {
+             store().DeleteKey("uid");
+             Open("00_Challenge_Home");
+         },
+         {R"([{"uid":"W","status":4,"player1FirstDiamondBid":500}])",
+          R"([{"uid":"W","status":3,"diamond":0,"player1FirstDiamondBid":500}])",
+          R"([{"uid":"W","player2Uid":"ANN","status":4,"player1FirstDiamondBid":500}])",
+          R"([{"uid":"W","player1Uid":"","player2Uid":"ANN","status":3,"diamond":0,"player1FirstDiamondBid":500}])"}},
     };
 
     for (const Row& row : rows) {

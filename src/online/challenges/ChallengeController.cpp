@@ -35,10 +35,11 @@ void BeginComposing(Challenge& challenge) {
 }
 
 /// Whether an accept's reply is the challenge that was accepted, as the backend records it once accepted: running, or
-/// already decided when an earlier accept's reply was lost. Any other record would book a stake that nobody agreed to.
+/// already decided when an earlier accept's reply was lost, between the same two players. Any other record would book
+/// a stake that nobody agreed to.
 bool IsAcceptanceOf(const Challenge& reply, const Challenge& asked) {
     const bool accepted = reply.status == Status::RUNNING || reply.status == Status::END;
-    return accepted && !reply.uid.empty() && reply.uid == asked.uid &&
+    return accepted && !reply.uid.empty() && reply.uid == asked.uid && reply.player1Uid == asked.player1Uid &&
            reply.player2Uid == Saved().GetString(SavedKey::playerUid) && reply.diamond >= 0 &&
            reply.diamond <= asked.player1FirstDiamondBid;
 }

@@ -21,8 +21,11 @@ using Status = Challenge::ChallengeStatus;
 
 bool IsSelf(const std::string& publicId) { return publicId == Saved().GetString(SavedKey::playerUid); }
 
+/// The backend names the inviter of every challenge. A record that names none would pass for this player's own
+/// invitation while the game holds no long id yet, and pay back a stake that was never paid.
 bool IsOwn(const Challenge& challenge) {
-    return !challenge.uid.empty() && (ChallengeUtil::IsSelfPlayer1(challenge) || IsSelf(challenge.player2Uid));
+    return !challenge.uid.empty() && !challenge.player1Uid.empty() &&
+           (ChallengeUtil::IsSelfPlayer1(challenge) || IsSelf(challenge.player2Uid));
 }
 
 void AttachItem(SceneObject& tile, Challenge& challenge) {
