@@ -32,6 +32,8 @@ void StartDrag(UnitTower& tower) {
 
 void UIBuildButton::Describe(Fields<UIBuildButton>& fields) {
     fields.Add("buttonLayoutGroup", &UIBuildButton::buttonLayoutGroup)
+        .Required()
+        .With<Rect>()
         .Add("buildButtons", &UIBuildButton::buildButtons)
         .Add("maxRowWidth", &UIBuildButton::maxRowWidth);
 }

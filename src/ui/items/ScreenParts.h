@@ -27,10 +27,11 @@ SceneObject& ChildOf(SceneObject& parent, int index);
 /// already.
 SceneObject& Lender(SceneObject& part, const std::type_info& type);
 
-/// The part's component of that type, or one lent in its place, also for one left out of the scene. A bare component on
-/// an object set aside is inert: it takes values and subscriptions, and is never shown or called back. Each type lent
-/// is one whose use by the screens needs nothing more: the engine's widgets and animator, the scroll view, the
-/// challenge screen's controller, whose fields are only read, and the help text, which shows nothing without its parts.
+/// The part's component of that type, or one lent in its place, also for one left out of the scene. A bare component
+/// on an object set aside is inert: it takes values and subscriptions, and is never shown or called back. Each type
+/// that the screens take this way is one whose bare use does nothing more: the engine's widgets and animator, the
+/// shop's scroll view and deal (of no items, which opens no offer), the challenge screen's controller, whose fields
+/// are only read, and the help text, which shows nothing without its parts.
 template <class T>
 T& ComponentOf(SceneObject& part) {
     T* own = part.GetComponent<T>();
