@@ -215,6 +215,12 @@ public:
                         [path](const void*, const SceneObject& owner) { return CarriesAt<Part>(owner, path, false); }});
         return *this;
     }
+    /// The record's own object must have at least `count` children, such as one that it takes by its place.
+    Fields& NeedsChildren(int count = 1) {
+        table_.AddNeed({fmt::format("{} child{}", count, count == 1 ? "" : "ren"),
+                        [count](const void*, const SceneObject& owner) { return ChildCountOf(owner) >= count; }});
+        return *this;
+    }
     /// The scene, or the objects kept across scenes, must hold a `Part` that takes part in it, such as one whose
     /// `instance` the record reads.
     template <class Part>

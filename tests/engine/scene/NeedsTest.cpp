@@ -39,13 +39,27 @@ public:
 
 class Housed : public Needy {
 public:
-    static void Describe(Fields<Housed>& fields) { fields.Inherit<Needy>().Needs<Marker>().NeedsInScene<Marker>(); }
+    static void Describe(Fields<Housed>& fields) { fields.Inherit<Needy>().Needs<Marker>().NeedsChildren(); }
 };
 
 class Caller : public Component {
 public:
     std::vector<Action> actions;
     static void Describe(Fields<Caller>& fields) { fields.Add("actions", &Caller::actions); }
+};
+
+class NeedyMarker : public Marker {
+public:
+    Ref<SceneObject> button;
+    static void Describe(Fields<NeedyMarker>& fields) { fields.Add("button", &NeedyMarker::button).Required(); }
+};
+
+/// Reads the instance of a `Marker` that the scene must hold.
+class Guest : public Component {
+public:
+    int calls = 0;
+    static void Describe(Fields<Guest>& fields) { fields.NeedsInScene<Marker>(); }
+    void OnCreate() override { ++calls; }
 };
 
 class Vital : public Component {
@@ -62,6 +76,8 @@ protected:
         RegisterComponent<Housed>("Housed");
         RegisterComponent<Vital>("Vital");
         RegisterComponent<Caller>("Caller");
+        RegisterComponent<NeedyMarker>("NeedyMarker");
+        RegisterComponent<Guest>("Guest");
     }
 
     /// The scene with `a` described by `needy`, and a `b` that needs it, whose needs are met.
@@ -91,6 +107,7 @@ TEST_F(Needs, AComponentThatLacksWhatItNeedsIsAnErrorAndTakesNoPartNorDoThoseTha
              {"Needy: {button: Button, panel: Panel, rows: Panel, peer: c}",
               "lacks 2 children of rows \\(\"Panel\"\\)"},
              {"Housed: {" + met + "}", "lacks a Marker"},
+             {"Housed: {" + met + "}, Marker: {}", "lacks 1 child"},
          }) {
         const std::size_t before = app.Problems().size();
         Open(needy);
@@ -120,21 +137,19 @@ TEST_F(Needs, AComponentThatLacksWhatItNeedsIsAnErrorAndTakesNoPartNorDoThoseTha
     EXPECT_GT(Get("a").calls, 2);
 }
 
-TEST_F(Needs, ANeedOfTheSceneIsJudgedOnceItIsAllBuilt) {
-    const std::string housed = "Housed: {button: Button, panel: Panel, rows: Rows, peer: c}, Marker: {}";
-    Open(housed);
-    app.RunFrames(2);
-    EXPECT_THAT(app.Problems(), IsEmpty());
-    EXPECT_GT(Get("a").calls, 2);
-
-    app.OpenObjects("- {name: a, Housed: {button: a, peer: a}, Marker: {}}\n- {name: m, Marker: {enabled: false}}");
-    app.RunFrames(2);
-    EXPECT_FALSE(Get("a").withheld());
-
-    // A marker that is itself left out is not there to be read.
-    app.OpenObjects("- {name: a, Housed: {button: a, peer: a}}\n- {name: m, Housed: {peer: a}, Marker: {}}");
-    EXPECT_TRUE(Get("a").withheld());
-    EXPECT_TRUE(app.Find("m").GetComponent<Housed>()->withheld());
+TEST_F(Needs, ANeedOfTheSceneIsJudgedOnceItIsAllBuiltAndNotMetByOneLeftOut) {
+    for (const auto& [scene, met] : std::vector<std::pair<std::string, bool>>{
+             {"- {name: g, Guest: {}}", false},
+             {"- {name: g, Guest: {}}\n- {name: m, Marker: {enabled: false}}", true},
+             {"- {name: g, Guest: {}}\n- {name: m, NeedyMarker: {}}", false},
+         }) {
+        app.OpenObjects(scene);
+        app.RunFrames(2);
+        EXPECT_EQ(app.Find("g").GetComponent<Guest>()->withheld(), !met) << scene;
+        EXPECT_EQ(app.Find("g").GetComponent<Guest>()->calls > 0, met) << scene;
+    }
+    EXPECT_THAT(app.Problems().front(), testing::HasSubstr("the Guest on \"g\" in the scene InPlace1 lacks a Marker in "
+                                                           "the scene; the scene goes on without it"));
 }
 
 TEST_F(Needs, AnActionBoundToAComponentLeftOutDoesNothingAndACopyIsLeftOutToo) {
