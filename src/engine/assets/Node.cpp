@@ -109,6 +109,9 @@ Node Node::Parse(const std::string& yaml, const std::string& file) {
     } catch (const YAML::Exception& error) {
         throw ContentError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
     }
+    // An empty file is nothing, but one that errors still blame.
+    if (!builder.result.data_)
+        builder.result.data_ = std::make_shared<Data>(Data{{}, std::make_shared<std::string>(file), 1});
     return builder.result;
 }
 

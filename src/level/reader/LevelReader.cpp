@@ -82,7 +82,11 @@ void ReadLevel(const Node& source, SceneObject& root) {
     AddLandscape(map, source, root);
 
     SceneObject& rules = Place(LaidOver(Using("level/Rules", source), level.rules), root);
-    rules.GetOrAddComponent<SpawnManager>().waveList = ReadWaveTable(level.waves, level.pace, paths);
+    SpawnManager& spawner = rules.GetOrAddComponent<SpawnManager>();
+    spawner.waveList = ReadWaveTable(level.waves, level.pace, paths);
+    // Without a wave a level could never be won; an endless one makes its own.
+    if (spawner.waveList.empty() && !spawner.endlessMode)
+        (level.waves ? level.waves : source).Fail("expected \"waves\": a list of them, or how many to generate");
     if (rules.GetOrAddComponent<TowerManager>().freeFormMode) FenceOpenLand(map, root);
 
     const Node camera = Using("level/CameraRig", source).Merged(source.MakeMap({{"with", Framing(map, source)}}));

@@ -43,7 +43,7 @@ std::vector<Vec2> Waypoints(const Path& path) {
 }
 
 TEST(LevelReader, RoutesFollowTheRoadAndPlatformsCoverTheirCells) {
-    TestGame game({.files = {{"levels/Test.yaml", forkedMaze}}});
+    TestGame game({.files = {{"levels/Test.yaml", forkedMaze + "waves: [3 Grunt]"}}});
     game.Open("Test");
     EXPECT_THAT(game.Problems(), IsEmpty());
     EXPECT_THAT(Waypoints(Route(game, "Main")), ElementsAre(Vec2(-6, 0), Vec2(-3, 0), Vec2(-1, 0)));
@@ -61,7 +61,8 @@ TEST(LevelReader, RoutesFollowTheRoadAndPlatformsCoverTheirCells) {
 }
 
 TEST(LevelReader, GroundLiesUnderEveryViewAndFreeFormTowersKeepToOpenLand) {
-    TestGame game({.files = {{"levels/Test.yaml", forkedMaze + "rules: {TowerManager: {freeFormMode: true}}"}}});
+    TestGame game({.files = {{"levels/Test.yaml",
+                              forkedMaze + "waves: [3 Grunt]\nrules: {TowerManager: {freeFormMode: true}}"}}});
     game.Open("Test");
     for (auto [x, z, open] : {std::tuple{-2.f, 2.f, true},
                               {2.f, -2.f, true},
@@ -104,7 +105,10 @@ TEST(LevelReader, AFaultyLevelSaysWhereAndWhy) {
                                   {"map: S==B, routes: {Main: {through: S B, next: [Main]}}", "further down"},
                                   {"map: S==B, routes: {Main: S B}, waves: [3 Grunt via Back]", "no route \"Back\""},
                                   {"map: S==B, routes: {Main: S B}, waves: [3 Grunt each 2]", "one of every"},
-                                  {"map: S==B, routes: {Main: S B}, waves: [3 Goblin]", "GoblinCreep"}}) {
+                                  {"map: S==B, routes: {Main: S B}, waves: [3 Goblin]", "GoblinCreep"},
+                                  {"map: S==B, routes: {Main: S B}", "expected \"waves\""},
+                                  {"map: S==B, routes: {Main: S B}, waves: []", "expected \"waves\""},
+                                  {"map: S==B, routes: {Main: S B}, waves: 0", "expected \"waves\""}}) {
         TestGame game({.files = {{"levels/Test.yaml", std::string("{region: Winter, ") + rest + "}"}}});
         Scene::Load("Test");
         game.RunFrames();
