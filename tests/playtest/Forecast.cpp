@@ -6,6 +6,11 @@
 #include "level/waves/SpawnManager.h"
 
 namespace Garvek {
+const Stats& StatsOf(const Unit& unit, int level) {
+    static const Stats defaults;
+    return level >= 0 && level < std::ssize(unit.statsList) ? unit.statsList[level] : defaults;
+}
+
 namespace {
 
 float Duration(const SubWave& group) { return static_cast<float>(group.spawnCount) * group.spacing; }
@@ -13,9 +18,9 @@ float Duration(const SubWave& group) { return static_cast<float>(group.spawnCoun
 /// With the creeps that come out of it.
 float HealthOf(const SubWave& group, int waveIdx) {
     const UnitCreep& creep = *group.prefab;
-    const Stats& stats = creep.statsList[0];
+    const Stats& stats = StatsOf(creep);
     float hp = group.HP > 0 ? group.HP : stats.hp;
-    if (creep.spawnOnDestroyed) hp += creep.spawnOnDestroyed->statsList[0].hp * static_cast<float>(creep.sodCount);
+    if (creep.spawnOnDestroyed) hp += StatsOf(*creep.spawnOnDestroyed).hp * static_cast<float>(creep.sodCount);
     return hp * UnitCreep::WaveGrowth(Saved().GetInt(SavedKey::difficulty), waveIdx) +
            (group.SH > 0 ? group.SH : stats.sh);
 }
@@ -45,7 +50,7 @@ public:
 private:
     void AddGroup(const SubWave& group, const Wave& wave, int waveIdx, float weight) {
         const UnitCreep& creep = *group.prefab;
-        const Stats& stats = creep.statsList[0];
+        const Stats& stats = StatsOf(creep);
         const auto starts = group.path ? std::vector{group.path} : SpawnManager::instance->pathList;
         // When a crowd gets through, it is only its last few that do.
         const float stake =

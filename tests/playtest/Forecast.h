@@ -6,6 +6,13 @@
 
 namespace Garvek {
 
+class Unit;
+struct Stats;
+
+/// A unit's numbers at that level, or the defaults where its content gives none: nothing fills in a template's levels,
+/// since a template is never created.
+const Stats& StatsOf(const Unit& unit, int level = 0);
+
 /// What is coming down which lane, as someone who has played the level before would remember it.
 struct Forecast {
     /// One group of a wave.

@@ -25,6 +25,7 @@ constexpr double dragSeconds = 0.3;
 
 /// The screen point of a place in the world, unless that is out of view or under the interface.
 std::optional<Vec2> InView(Vec3 position) {
+    if (!Camera::Main()) return {};
     const Vec2 point = Camera::Main()->WorldToScreenPoint(position);
     const bool onScreen = point == glm::clamp(point, Vec2(0), Vec2(Screen::Width(), Screen::Height()));
     return onScreen && !Widgets::HitTest(point) ? std::optional(point) : std::nullopt;
@@ -40,11 +41,18 @@ std::optional<Vec2> PointAtNode(const BuildPlatform* platform, int node, Vec3 po
     return {};
 }
 
+/// A bar whose content lacks a part has fewer buttons than towers, or none.
+const UIButton* ButtonAt(const std::vector<UIButton>& buttons, std::ptrdiff_t idx) {
+    return idx >= 0 && idx < std::ssize(buttons) ? &buttons[idx] : nullptr;
+}
+
 const UIButton* ButtonFor(const UnitTower& kind, const TowerManager::TowerList& offered) {
     const auto found =
         std::ranges::find(offered, kind.prefabID, [](const UnitTower* tower) { return tower->prefabID; });
-    return found == offered.end() ? nullptr : &UIBuildButton::instance->buildButtons[found - offered.begin()];
+    return found == offered.end() ? nullptr : ButtonAt(UIBuildButton::instance->buildButtons, found - offered.begin());
 }
+
+UIHUDButton* HudButtons() { return Scene::FindComponent<UIHUDButton>(); }
 
 }  // namespace
 
@@ -53,14 +61,14 @@ Hands::Hands(TestApp& app) : app_(app) { app_.UseTouch(UIControl::InTouchMode())
 std::optional<Vec2> Hands::PointAt(const Site& site) {
     if (site.platform) return PointAtNode(site.platform, site.node, site.position);
     const auto point = InView(site.position);
-    if (!point) return {};
+    if (!point) return {};  // also when there is no camera
     const auto hit = Physics::Raycast(Camera::Main()->ScreenPointToRay(*point), infinity, MaskOf(GetLayerTerrain()));
     return hit && Distance(hit->point, site.position) < 0.02f ? point : std::nullopt;
 }
 
 UnitTower* Hands::Build(const UnitTower& kind, const Site& site) {
     const auto point = PointAt(site);
-    if (!point) return nullptr;
+    if (!point || !UIBuildButton::instance) return nullptr;
     const int nextID = TowerManager::instance->towerCounter;
     const UIBuildButton& bar = *UIBuildButton::instance;
     if (UIControl::UsePointNBuildMode()) {
@@ -79,21 +87,23 @@ UnitTower* Hands::Build(const UnitTower& kind, const Site& site) {
 }
 
 bool Hands::Upgrade(UnitTower& tower, int option) {
-    const UITowerSelect& panel = *UITowerSelect::instance;
-    const bool upgraded = Select(tower) && Confirm(panel.upgradeButtons[option]) && !panel.showing;
+    const UITowerSelect* panel = UITowerSelect::instance;
+    const UIButton* button = panel ? ButtonAt(panel->upgradeButtons, option) : nullptr;
+    const bool upgraded = button && Select(tower) && Confirm(*button) && !panel->showing;
     Deselect();
     return upgraded;
 }
 
 bool Hands::Turn(UnitTower& tower, float yaw) {
     const float direction = std::fmod(yaw - tower.transform().eulerAngles().y + 360, 360.f);
-    const Slider& slider = *UITowerSelect::instance->sliderTargetDir;
-    const bool offered = Select(tower) && PointOn(&slider.object());
+    const Slider* slider = UITowerSelect::instance ? UITowerSelect::instance->sliderTargetDir.get() : nullptr;
+    const SceneObject* handle = slider && slider->handle ? &slider->handle->object() : nullptr;
+    const Rect* track = handle && handle->parent() ? handle->parent()->GetComponent<Rect>() : nullptr;
+    const bool offered = track && Select(tower) && PointOn(&slider->object());
     if (offered) {
-        const Rect& track = *slider.handle->object().parent()->GetComponent<Rect>();
-        const float share = direction / slider.maxValue;
-        const Vec2 left = Lerp(track.WorldCorner(0), track.WorldCorner(1), 0.5f);
-        app_.Click(left + Vec2(track.WorldCorner(3) - track.WorldCorner(0)) * Clamp(share, 0.005f, 0.995f));
+        const float share = direction / slider->maxValue;
+        const Vec2 left = Lerp(track->WorldCorner(0), track->WorldCorner(1), 0.5f);
+        app_.Click(left + Vec2(track->WorldCorner(3) - track->WorldCorner(0)) * Clamp(share, 0.005f, 0.995f));
     }
     Deselect();
     return offered;
@@ -101,9 +111,9 @@ bool Hands::Turn(UnitTower& tower, float yaw) {
 
 bool Hands::BuyPerk(int perkIdx) {
     const UIPerkScreen* screen = UIPerkScreen::instance;
-    if (!screen) return false;
+    if (!screen || !HudButtons()) return false;
     const auto item = std::ranges::find(screen->itemList, perkIdx, &UIPerkScreen::UIPerkItem::linkedPerkIdx);
-    if (item == screen->itemList.end() || !Tap(Scene::FindComponent<UIHUDButton>()->buttonPerk)) return false;
+    if (item == screen->itemList.end() || !Tap(HudButtons()->buttonPerk)) return false;
     AwaitFade();
     if (Tap(*item)) Tap(screen->buttonPurchase);
     Tap(screen->buttonClose);
@@ -112,8 +122,12 @@ bool Hands::BuyPerk(int perkIdx) {
 }
 
 bool Hands::UseItem(int abilityIdx, Vec3 target) {
-    const Ability& ability = *AbilityManager::GetAbility(abilityIdx);
-    const UIButton& button = UIAbilityButton::instance->abilityButtons[abilityIdx];
+    const Ability* item = AbilityManager::GetAbility(abilityIdx);
+    const UIButton* bar =
+        UIAbilityButton::instance ? ButtonAt(UIAbilityButton::instance->abilityButtons, abilityIdx) : nullptr;
+    if (!item || !bar) return false;
+    const Ability& ability = *item;
+    const UIButton& button = *bar;
     const int usesBefore = ability.useCount;
     if (!ability.requireTargetSelection) {
         Confirm(button);
@@ -127,7 +141,7 @@ bool Hands::UseItem(int abilityIdx, Vec3 target) {
     return ability.useCount > usesBefore;
 }
 
-bool Hands::CallWave() { return Tap(Scene::FindComponent<UIHUDButton>()->buttonSpawn); }
+bool Hands::CallWave() { return HudButtons() && Tap(HudButtons()->buttonSpawn); }
 
 std::optional<Vec2> Hands::PointOn(SceneObject* widget) {
     if (!widget || !widget->activeInHierarchy()) return {};
@@ -157,19 +171,21 @@ bool Hands::Select(UnitTower& tower) {
     if (!point) return false;
     app_.Click(*point);
     AwaitFade();
-    return wanted && UITowerSelect::instance->showing && UITowerSelect::instance->sTower == wanted;
+    const UITowerSelect* panel = UITowerSelect::instance;
+    return wanted && panel && panel->showing && panel->sTower == wanted;
 }
 
 // By a tap on bare ground, since a finger has no second button.
 void Hands::Deselect() {
     const auto isOpen = [] {
-        return UITowerSelect::instance->showing || (UIControl::UsePointNBuildMode() && UIBuildButton::IsActive());
+        const bool panelOpen = UITowerSelect::instance && UITowerSelect::instance->showing;
+        return panelOpen || (UIControl::UsePointNBuildMode() && UIBuildButton::IsActive());
     };
     for (float share = 0.05f; isOpen() && share < 1; share += 0.05f) {
         const Vec2 point = Vec2(Screen::Width(), Screen::Height()) * Vec2(share, 0.75f);
         if (!Widgets::HitTest(point) && !TowerManager::GetSelectInfo(point).platform) app_.Click(point);
     }
-    app_.RunUntil([] { return !UITowerSelect::instance->object().activeSelf(); }, 1);
+    app_.RunUntil([] { return !UITowerSelect::instance || !UITowerSelect::instance->object().activeSelf(); }, 1);
 }
 
 void Hands::AwaitFade() { app_.Run(UIScreen::fadeSeconds); }

@@ -21,7 +21,7 @@ struct Breaker {
 
 Forecast::Threat AsThreat(const UnitCreep& creep) {
     constexpr float neighbourhood = 3;
-    const float speed = creep.statsList[0].speed;
+    const float speed = StatsOf(creep).speed;
     const auto crowd = SpawnManager::GetUnitsWithinRange(&creep, neighbourhood).size();
     return {.health = creep.GetFullHP(),
             .speed = speed,

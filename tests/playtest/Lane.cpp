@@ -16,7 +16,10 @@ void AddCorners(std::vector<Vec3>& corners, Path* path, int section, bool flying
 }
 
 Lane Through(const std::vector<Vec3>& corners, const UnitCreep& kind) {
-    const auto stuns = [](int id) { return Effect_DB::GetPrefab(id)->stun; };
+    const auto stuns = [](int id) {
+        const Effect* effect = Effect_DB::GetPrefab(id);
+        return effect && effect->stun;
+    };
     Lane lane{{FromAbove(corners.front())}, kind.flying, std::ranges::any_of(kind.effectImmunityList, stuns)};
     float along = Lane::spacing;
     for (std::size_t i = 1; i < corners.size(); ++i) {

@@ -9,6 +9,7 @@
 #include "level/state/GameControl.h"
 #include "level/state/SavedKey.h"
 #include "level/waves/SpawnManager.h"
+#include "playtest/Forecast.h"
 
 namespace Garvek {
 namespace {
@@ -20,8 +21,8 @@ void ToughenCreeps(float factor) {
     for (Wave& wave : SpawnManager::instance->waveList)
         for (SubWave& group : wave.subWaveList) {
             if (!group.prefab) continue;
-            group.HP = factor * (group.HP > 0 ? group.HP : group.prefab->statsList[0].hp);
-            group.SH = factor * (group.SH > 0 ? group.SH : group.prefab->statsList[0].sh);
+            group.HP = factor * (group.HP > 0 ? group.HP : StatsOf(*group.prefab).hp);
+            group.SH = factor * (group.SH > 0 ? group.SH : StatsOf(*group.prefab).sh);
         }
 }
 

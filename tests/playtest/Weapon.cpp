@@ -26,7 +26,7 @@ Weapon::Weapon(const UnitTower& tower, int level, Vec3 position) : place(FromAbo
     // The template shows what the perks do, free of passing effects.
     const UnitTower* listed = Tower_DB::GetPrefab(tower.prefabID);
     const UnitTower& perked = listed ? *listed : tower;
-    const Stats& stats = tower.statsList[level];
+    const Stats& stats = StatsOf(tower, level);
 
     facing = Heading(tower.transform().eulerAngles().y + tower.targetingDir);
     if (tower.UseDirectionalTargeting()) coneCosine = std::cos(tower.targetingFov / 2 * radiansPerDegree);
@@ -43,7 +43,9 @@ Weapon::Weapon(const UnitTower& tower, int level, Vec3 position) : place(FromAbo
     damageType = stats.damageType;
 
     for (const int id : stats.effectOnHitIDList) {
-        const Effect& effect = *Effect_DB::GetPrefab(id);
+        const Effect* found = Effect_DB::GetPrefab(id);
+        if (!found) continue;  // an unknown id inflicts nothing in the game either
+        const Effect& effect = *found;
         if (effect.stun) {
             stuns = true;
             pace *= std::max(1 - effect.duration / cooldown, 0.2f);
