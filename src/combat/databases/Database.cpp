@@ -61,6 +61,12 @@ void Rsc_DB::Describe(Fields<Rsc_DB>& fields) {
     fields.Add("rscList", &Rsc_DB::rscList).Add("copiedFromOldDB", &Rsc_DB::copiedFromOldDB);
 }
 
+void Rsc_DB::Verify(const Node& node) const {
+    if (std::ssize(rscList) >= leastCount) return;
+    (node["rscList"] ? node["rscList"] : node)
+        .Fail(fmt::format("expected {} resource types, coins and then score", leastCount));
+}
+
 void DamageTable_DB::UpdateLabel() {
     armorlb = Labels(armorTypeList, &DAType::name);
     damagelb = Labels(damageTypeList, &DAType::name);

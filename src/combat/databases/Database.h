@@ -13,7 +13,8 @@ namespace Garvek {
 bool ReadDatabase(std::string_view path, const std::function<void(const Node&)>& read);
 
 /// A content asset that is loaded at its first use and kept for the run. While it is missing it counts as empty.
-/// `DB` gives its `path`, its `Describe` and `UpdateLabel`.
+/// `DB` gives its `path`, its `Describe` and `UpdateLabel`, and may give `Verify(node)`, which throws `ContentError`
+/// where the content cannot serve: the asset then counts as missing.
 template <class DB>
 class Database {
 public:
@@ -29,7 +30,11 @@ public:
 
     static std::shared_ptr<DB> LoadDB() {
         auto loaded = std::make_shared<DB>();
-        return ReadDatabase(DB::path, [&](const Node& node) { Codec<DB>::Read(*loaded, node, {}); }) ? loaded : nullptr;
+        const auto read = [&](const Node& node) {
+            Codec<DB>::Read(*loaded, node, {});
+            if constexpr (requires { loaded->Verify(node); }) loaded->Verify(node);
+        };
+        return ReadDatabase(DB::path, read) ? loaded : nullptr;
     }
 
 protected:

@@ -9,6 +9,8 @@ namespace Garvek {
 class Rsc_DB : public Database<Rsc_DB> {
 public:
     static constexpr auto path = "DB/RscDB";
+    /// Balances are kept by position: coins, then score.
+    static constexpr int leastCount = 2;
 
     std::vector<RscItem> rscList;
     std::vector<std::string> rsclb;
@@ -22,6 +24,7 @@ public:
     static std::string GetName(int idx) { return GetItem(idx) ? GetItem(idx)->name : ""; }
     static Asset<Sprite> GetIcon(int idx) { return GetItem(idx) ? GetItem(idx)->icon : nullptr; }
     void UpdateLabel() { rsclb = Labels(rscList, &RscItem::name); }
+    void Verify(const Node& node) const;
 };
 
 }  // namespace Garvek

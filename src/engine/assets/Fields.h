@@ -229,6 +229,15 @@ public:
                         [](const void*, const SceneObject&) { return SceneHolds(&IsA<Part>); }, true});
         return *this;
     }
+    /// Anything else that `met` judges, once the scene is built: content that the record reads from elsewhere, such as
+    /// a database, or fields that code fills in as it builds the scene. `what` names it, and where to mend it.
+    Fields& NeedsThat(std::string_view what, bool (*met)(const T& record)) {
+        // Formatted, since a literal copied straight in trips a false bounds warning of GCC 12.
+        table_.AddNeed({fmt::format("{}", what),
+                        [met](const void* record, const SceneObject&) { return met(*static_cast<const T*>(record)); },
+                        true});
+        return *this;
+    }
     /// Where a need is unmet, the scene cannot go on without the record: it is not opened.
     Fields& Vital() {
         table_.MarkVital();

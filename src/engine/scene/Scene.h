@@ -61,20 +61,28 @@ std::vector<SceneObject*> FindObjects(const std::function<bool(SceneObject&)>& m
 SceneObject* FindByName(std::string_view name, Include include = Include::ActiveOnly);
 std::vector<SceneObject*> FindAllWithTag(std::string_view tag);
 
-/// The first `T` on an active object, whether it is enabled or not.
-template <class T>
-T* FindComponent() {
-    T* found = nullptr;
-    FindObject([&](SceneObject& object) { return (found = object.GetComponent<T>()) != nullptr; });
-    return found;
-}
-
+/// Every `T` on an active object, whether it is enabled or not, but none that content left out of the scene.
 template <class T>
 std::vector<T*> FindComponents() {
     std::vector<T*> found;
     FindObject([&](SceneObject& object) {
         for (const auto& component : object.components())
-            if (T* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (T* match = dynamic_cast<T*>(component.get()); match && !component->withheld()) found.push_back(match);
+        return false;
+    });
+    return found;
+}
+
+/// The first of them.
+template <class T>
+T* FindComponent() {
+    T* found = nullptr;
+    FindObject([&](SceneObject& object) {
+        for (const auto& component : object.components())
+            if (T* match = dynamic_cast<T*>(component.get()); match && !component->withheld()) {
+                found = match;
+                return true;
+            }
         return false;
     });
     return found;

@@ -59,7 +59,11 @@ void TowerManager::Describe(Fields<TowerManager>& fields) {
         .Add("autoAdjustTextureToGrid", &TowerManager::autoAdjustTextureToGrid)
         .Add("freeFormMode", &TowerManager::freeFormMode)
         .Add("raycastForTerrain", &TowerManager::raycastForTerrain)
-        .Add("buildableList", &TowerManager::buildableList);
+        .Add("buildableList", &TowerManager::buildableList)
+        .NeedsThat(
+            "towers to offer: its buildableList, or those of content/DB/TowerDB.yaml",
+            [](const TowerManager& manager) { return !manager.buildableList.empty() || !Tower_DB::GetList().empty(); })
+        .Vital();
 }
 
 void TowerManager::OnCreate() {

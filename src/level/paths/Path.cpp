@@ -41,6 +41,7 @@ float RemainingLength(const Path::Route& route, std::size_t from, bool bypass) {
 
 void Path::Describe(Fields<Path>& fields) {
     fields.Add("waypointTList", &Path::waypointTList)
+        .Required()
         .Add("nextPath", &Path::nextPath)
         .Add("loop", &Path::loop)
         .Add("warpToStart", &Path::warpToStart)

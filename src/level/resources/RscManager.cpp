@@ -44,7 +44,11 @@ void RscManager::Describe(Fields<RscManager>& fields) {
         .Add("sellValueMultiplier", &RscManager::sellValueMultiplier)
         .Add("regenerateRsc", &RscManager::regenerateRsc)
         .Add("regenModList", &RscManager::regenModList)
-        .Add("regenMulList", &RscManager::regenMulList);
+        .Add("regenMulList", &RscManager::regenMulList)
+        .NeedsThat(
+            fmt::format("{} resource types, coins and score: mend content/{}.yaml", Rsc_DB::leastCount, Rsc_DB::path),
+            [](const RscManager&) { return Rsc_DB::GetCount() >= Rsc_DB::leastCount; })
+        .Vital();
 }
 
 void RscManager::OnCreate() {

@@ -31,7 +31,12 @@ void GameControl::Describe(Fields<GameControl>& fields) {
         .Add("lifeRegenMul", &GameControl::lifeRegenMul)
         .Add("rscGainOnWin", &GameControl::rscGainOnWin)
         .Add("perkRscGainOnWin", &GameControl::perkRscGainOnWin)
-        .Add("mainMenuName", &GameControl::mainMenuName);
+        .Add("mainMenuName", &GameControl::mainMenuName)
+        // Its statics, and those of every part of the level, act on these.
+        .NeedsInScene<RscManager>()
+        .NeedsInScene<SpawnManager>()
+        .NeedsInScene<TowerManager>()
+        .Vital();
 }
 
 void GameControl::OnCreate() {

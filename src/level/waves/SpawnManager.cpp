@@ -20,6 +20,16 @@ bool IsInGroup(const Unit& unit, _TargetGroup group) {
     return group == _TargetGroup::All || unit.IsFlying() == (group == _TargetGroup::Air);
 }
 
+bool IsPath(const Component& component) { return dynamic_cast<const Path*>(&component) != nullptr; }
+
+bool EveryGroupHasAPath(const SpawnManager& spawner) {
+    const bool drawn = SceneHolds(&IsPath);
+    for (const Wave& wave : spawner.waveList)
+        for (const SubWave& group : wave.subWaveList)
+            if (group.path ? group.path->withheld() : !drawn) return false;
+    return drawn || !spawner.endlessMode;
+}
+
 }  // namespace
 
 void SpawnManager::Describe(Fields<SpawnManager>& fields) {
@@ -32,7 +42,9 @@ void SpawnManager::Describe(Fields<SpawnManager>& fields) {
         .Add("waveList", &SpawnManager::waveList)
         .Add("generator", &SpawnManager::generator)
         .Action("GenerateWave", &SpawnManager::GenerateWave)
-        .Action("UpdateGeneratorUnitList", &SpawnManager::UpdateGeneratorUnitList);
+        .Action("UpdateGeneratorUnitList", &SpawnManager::UpdateGeneratorUnitList)
+        .NeedsThat("a Path for every group: its own, or one in the scene to draw", &EveryGroupHasAPath)
+        .Vital();
 }
 
 void SpawnManager::OnCreate() {
