@@ -31,6 +31,7 @@ const char* ReasonToRefuse(int idx) {
 
 void UIAbilityButton::Describe(Fields<UIAbilityButton>& fields) {
     fields.Add("abilityButtons", &UIAbilityButton::abilityButtons)
+        .Required()  // the first is the template of them all
         .Add("buttonClearSelect", &UIAbilityButton::buttonClearSelect);
 }
 

@@ -35,6 +35,7 @@ void UIBuildButton::Describe(Fields<UIBuildButton>& fields) {
         .Required()
         .With<Rect>()
         .Add("buildButtons", &UIBuildButton::buildButtons)
+        .Required()  // the first is the template of them all
         .Add("maxRowWidth", &UIBuildButton::maxRowWidth);
 }
 

@@ -18,6 +18,17 @@ Vec3 WorldUnderPointer() { return CameraControl::GetMainCam()->ScreenToWorldPoin
 
 }  // namespace
 
+void CameraZoom::Describe(Fields<CameraZoom>& fields) {
+    fields.Add("rink", &CameraZoom::rink)
+        .Required()
+        // It moves the main camera, and the level is seen, and pointed at, through that.
+        .NeedsThat("to stand on the Camera tagged MainCamera",
+                   [](const CameraZoom& zoom) {
+                       return zoom.object().tag == "MainCamera" && zoom.object().GetComponent<Camera>();
+                   })
+        .Vital();
+}
+
 void CameraZoom::OnStart() {
     Camera* camera = CameraControl::GetMainCam();
     if (!camera) return SetEnabled(false);

@@ -14,7 +14,7 @@ public:
     float zoomOutMin = 1, zoomOutMax = 8;
     float boundX = 0;  ///< the width of the widest view
 
-    static void Describe(Fields<CameraZoom>& fields) { fields.Add("rink", &CameraZoom::rink); }
+    static void Describe(Fields<CameraZoom>& fields);
     void OnStart() override;
     void OnFrame() override;
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Sky.h"
 #include "engine/widgets/Widgets.h"
 #include "ui/cameras/Pinch.h"
@@ -42,7 +43,14 @@ void PerspectiveRig::Describe(Fields<PerspectiveRig>& fields) {
         .Add("minZoomDistance", &PerspectiveRig::minZoomDistance)
         .Add("maxZoomDistance", &PerspectiveRig::maxZoomDistance)
         .Add("minRotateAngle", &PerspectiveRig::minRotateAngle)
-        .Add("maxRotateAngle", &PerspectiveRig::maxRotateAngle);
+        .Add("maxRotateAngle", &PerspectiveRig::maxRotateAngle)
+        // The level is seen, and pointed at, through it.
+        .NeedsThat("a first child that carries the Camera, tagged MainCamera",
+                   [](const PerspectiveRig& rig) {
+                       const SceneObject* first = rig.object().GetChild(0);
+                       return first && first->tag == "MainCamera" && first->GetComponent<Camera>();
+                   })
+        .Vital();
 }
 
 void PerspectiveRig::OnStart() {

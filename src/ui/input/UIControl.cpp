@@ -44,6 +44,10 @@ bool FireAtPointer(int abilityIdx) {
     return target.valid;
 }
 
+bool IsBuildBar(const Component& component) { return dynamic_cast<const UIBuildButton*>(&component) != nullptr; }
+
+bool HasBuildBar(const UIControl& control) { return !control.isGameScene || SceneHolds(&IsBuildBar); }
+
 }  // namespace
 
 void UIControl::Describe(Fields<UIControl>& fields) {
@@ -55,7 +59,9 @@ void UIControl::Describe(Fields<UIControl>& fields) {
         .Add("targetMode", &UIControl::targetMode)
         .Add("alwaysShowHPOverlay", &UIControl::alwaysShowHPOverlay)
         .Add("showTextOverlay", &UIControl::showTextOverlay)
-        .Add("scaleReferenceWidth", &UIControl::scaleReferenceWidth);
+        .Add("scaleReferenceWidth", &UIControl::scaleReferenceWidth)
+        .NeedsThat("a UIBuildButton in the scene, as a level's build bar", &HasBuildBar)
+        .Vital();  // the level's statics read its settings
 }
 
 void UIControl::OnCreate() { instance = this; }

@@ -10,6 +10,9 @@ class UnitTower;
 /// The progress bar under one tower in construction.
 class UIConstructOverlayItem : public Component {
 public:
+    using Part = Slider;
+    static constexpr bool partBelow = false;
+
     Ref<UnitTower> tower;
     Ref<Slider> slider;
 

@@ -11,6 +11,9 @@ class Unit;
 /// The HP and shield bar over one unit.
 class UIHPOverlayItem : public Component {
 public:
+    using Part = Slider;
+    static constexpr bool partBelow = false;
+
     Ref<Unit> unit;
     Ref<Slider> slider;
     Ref<Slider> sliderSH;  ///< on the item's third child

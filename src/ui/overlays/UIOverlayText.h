@@ -11,6 +11,9 @@ namespace Garvek {
 /// One short text that rises from a place in the world and fades, on the game clock.
 class UITextOverlayItem : public Component {
 public:
+    using Part = Label;
+    static constexpr bool partBelow = true;
+
     Vec3 targetPos{0};
     float duration = 0;  ///< seconds left
     Ref<Label> label;
