@@ -1,3 +1,6 @@
+#include <fstream>
+#include <regex>
+
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -9,6 +12,7 @@
 #include "level/state/SavedKey.h"
 #include "level/waves/SpawnManager.h"
 #include "playtest/Playtest.h"
+#include "support/ProjectFolder.h"
 #include "ui/screens/UIGameOverScreen.h"
 
 namespace Garvek {
@@ -125,6 +129,32 @@ waves: [3 Grunt, 3 Grunt, 3 Grunt]
     EXPECT_GT(seconds("spawnCDType: Spawned"), 80);
     EXPECT_GT(seconds("spawnCDType: Cleared, autoStart: true, skippable: false"), 80);
     EXPECT_LT(seconds("spawnCDType: None"), 80);
+}
+
+/// The shipped file with the first match of `pattern` replaced.
+std::string Edited(const std::string& file, const std::string& pattern, const std::string& replacement) {
+    std::ifstream in(ProjectFolder() / "content" / file);
+    const std::string text{std::istreambuf_iterator<char>(in), {}};
+    return std::regex_replace(text, std::regex(pattern), replacement, std::regex_constants::format_first_only);
+}
+
+TEST(TestPlayer, PlaysOnWhereContentLacksAPartOrSaysWhichFileStopsTheLevel) {
+    const Loadout loadout{.towers = {"Glue", "Flame", "Gatling"}, .items = {{"nuke", 1}}, .buysPerks = true};
+    for (auto [file, text] :
+         {std::pair{"DB/EffectDB.yaml", std::string("effectList: []")},  // every tower's effect id is unknown
+          {"templates/creeps/GruntCreep.yaml", Edited("templates/creeps/GruntCreep.yaml", "statsList:[^]*", "")},
+          {"templates/level/CameraRig.yaml", Edited("templates/level/CameraRig.yaml", "children:[^]*", "")},
+          {"templates/level/interface/BuildBar.yaml",
+           Edited("templates/level/interface/BuildBar.yaml", R"(\[BuildButton\])", "[]")}}) {
+        Playtest::Options options = Trial(std::string(bend) + threeWaves, loadout);
+        options.app.files[file] = text;
+        try {
+            const Playtest::Result result = Playtest("Trial", options).Play();
+            EXPECT_EQ(result.waves, 3) << file;
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr("mend content/")) << file;
+        }
+    }
 }
 
 TEST(TestPlayer, LeadsCreepsTheLongWayThroughAMaze) {
