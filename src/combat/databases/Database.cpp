@@ -1,5 +1,7 @@
 #include "combat/databases/Database.h"
 
+#include <set>
+
 #include "combat/databases/Ability_DB.h"
 #include "combat/databases/Creep_DB.h"
 #include "combat/databases/DamageTable_DB.h"
@@ -18,7 +20,9 @@ bool ReadDatabase(std::string_view path, const std::function<void(const Node&)>&
         read(Content::Read(file));
         return true;
     } catch (const ContentError& error) {
-        Log::Error(error.what());
+        // Each use tries again, and would say the same each time.
+        static RunState<std::set<std::string>> reported;
+        if (reported->insert(error.what()).second) Log::Error(error.what());
         return false;
     }
 }
