@@ -139,10 +139,11 @@ std::string Edited(const std::string& file, const std::string& pattern, const st
 }
 
 TEST(TestPlayer, PlaysOnWhereContentLacksAPartOrSaysWhichFileStopsTheLevel) {
-    const Loadout loadout{.towers = {"Glue", "Flame", "Gatling"}, .items = {{"nuke", 1}}, .buysPerks = true};
+    const Loadout loadout{.towers = {"Glue", "Flame", "Gun"}, .items = {{"nuke", 1}}, .buysPerks = true};
     for (auto [file, text] :
          {std::pair{"DB/EffectDB.yaml", std::string("effectList: []")},  // every tower's effect id is unknown
           {"templates/creeps/GruntCreep.yaml", Edited("templates/creeps/GruntCreep.yaml", "statsList:[^]*", "")},
+          {"templates/towers/Gatling.yaml", Edited("templates/towers/Gatling.yaml", "shootObject:.*", "")},
           {"templates/level/CameraRig.yaml", Edited("templates/level/CameraRig.yaml", "children:[^]*", "")},
           {"templates/level/interface/BuildBar.yaml",
            Edited("templates/level/interface/BuildBar.yaml", R"(\[BuildButton\])", "[]")}}) {
@@ -151,6 +152,10 @@ TEST(TestPlayer, PlaysOnWhereContentLacksAPartOrSaysWhichFileStopsTheLevel) {
         try {
             const Playtest::Result result = Playtest("Trial", options).Play();
             EXPECT_EQ(result.waves, 3) << file;
+            // A turret without a shot is left out of the level, as the error says.
+            if (std::string_view(file).starts_with("templates/towers/")) {
+                EXPECT_THAT(result.errors, testing::Contains(testing::HasSubstr(file)));
+            }
         } catch (const std::runtime_error& error) {
             EXPECT_THAT(error.what(), testing::HasSubstr("mend content/")) << file;
         }

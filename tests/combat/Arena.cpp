@@ -54,7 +54,7 @@ TestApp::Options FilesFor(const Arena::Setup& setup) {
                       {"DB/TowerDB.yaml", "towerList: [/Spare]"},
                       {"DB/PerkDB.yaml", "perkList: " + setup.perks},
                       {"DB/AbilityDB.yaml", "abilityList: " + setup.abilities},
-                      {"templates/Spare.yaml", "UnitTower: {prefabID: 9}"},
+                      {"templates/Spare.yaml", "UnitTower: {prefabID: 9, shootObject: /fixture/Shot}"},
                       {"templates/Mark.yaml", "name: Mark"},
                       {"templates/Rules.yaml", rules},
                       {"templates/TestRules.yaml", "{use: Rules, " + setup.rules.substr(1)},

@@ -71,6 +71,15 @@ void Rsc_DB::Verify(const Node& node) const {
         .Fail(fmt::format("expected {} resource types, coins and then score", leastCount));
 }
 
+void Tower_DB::Verify(const Node&) {
+    std::erase_if(towerList, [](const Ref<UnitTower>& tower) {
+        if (!tower || !tower->IsTurret() || tower->shootObject) return false;
+        Log::Error(tower->source().Blame(fmt::format(
+            "the turret {} has no shootObject, and is left out of content/{}.yaml", tower->unitName, path)));
+        return true;
+    });
+}
+
 void DamageTable_DB::UpdateLabel() {
     armorlb = Labels(armorTypeList, &DAType::name);
     damagelb = Labels(damageTypeList, &DAType::name);

@@ -15,6 +15,8 @@ public:
     static void Describe(Fields<Tower_DB>& fields);
 
     std::vector<Ref<UnitTower>>& units() { return towerList; }
+    /// Leaves out, with an error, a turret that has no shot to fire.
+    void Verify(const Node& node);
 };
 
 }  // namespace Garvek

@@ -28,12 +28,22 @@ TEST(Database, LooksUpByPositionAndByTheFirstMatchingId) {
 TEST(Database, AMissingUnitIsRefilledFromItsObjectOrDropped) {
     TestGame game({.files = {{"DB/TowerDB.yaml", "{objList: [/Rock, /One], towerList: [~, ~, /Two]}"},
                              {"templates/Rock.yaml", "name: Rock"},
-                             {"templates/One.yaml", "UnitTower: {prefabID: 1}"},
-                             {"templates/Two.yaml", "UnitTower: {prefabID: 2}"}}});
+                             {"templates/One.yaml", "UnitTower: {prefabID: 1, towerType: Support}"},
+                             {"templates/Two.yaml", "UnitTower: {prefabID: 2, towerType: Support}"}}});
     EXPECT_EQ(Tower_DB::GetList(false).size(), 3u);
     EXPECT_THAT(Tower_DB::GetPrefabIDList(), ElementsAre(1, 2));
     ASSERT_EQ(Tower_DB::GetDB()->objList.size(), 2u);
     EXPECT_EQ(Tower_DB::GetDB()->objList[1]->name, "Two");
+}
+
+TEST(Database, ATurretWithoutAShotIsLeftOutWithAnErrorThatNamesItsFile) {
+    TestGame game({.files = {{"DB/TowerDB.yaml", "towerList: [/Armed, /Bare, /Aura]"},
+                             {"templates/Armed.yaml", "UnitTower: {prefabID: 1, shootObject: /fixture/Shot}"},
+                             {"templates/Bare.yaml", "UnitTower: {prefabID: 2, unitName: Bare}"},
+                             {"templates/Aura.yaml", "UnitTower: {prefabID: 3, towerType: AOE}"}}});
+    EXPECT_THAT(Tower_DB::GetPrefabIDList(), ElementsAre(1, 3));
+    EXPECT_THAT(game.Problems(), ElementsAre(testing::AllOf(testing::HasSubstr("content/templates/Bare.yaml:1"),
+                                                            testing::HasSubstr("Bare has no shootObject"))));
 }
 
 TEST(Database, OneThatCannotBeLoadedCountsAsEmpty) {
