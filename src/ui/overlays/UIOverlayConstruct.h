@@ -24,9 +24,6 @@ public:
 /// Gives each tower a bar while it is built, upgraded or sold.
 class UIOverlayConstruct : public OverlayPool<UIConstructOverlayItem> {
 public:
-    static void Describe(Fields<UIOverlayConstruct>& fields) {
-        fields.Add("rootOverlayItem", &UIOverlayConstruct::rootOverlayItem).Required().With<Slider>();
-    }
     void OnCreate() override { Fill(2); }
     void OnEnable() override;
     void OnDisable() override;
