@@ -15,10 +15,10 @@ const std::string stackedMarks = [] {
 const std::string zalgo =
     "Z\u0336\u0337\u0322\u0349\u035d\u0489\u0334a\u0338\u031f\u035d\u0330\u0316\u0346\u0311l\u0335"
     "\u0328\u031b\u0317\u034e\u0352g\u0336\u0331\u0308\u0323\u0353o\u0334\u0330\u0360\u0347";
-/// Every kind of character that only steers text, and controls: C0, DEL and C1.
+/// Every kind of character that only steers text, and controls: C0 with the line feed, DEL and C1.
 const std::string invisible =
     "\u200b\u200c\u200d\u200e\u200f\u202a\u202b\u202c\u202d\u202e\u2066\u2067\u2068\u2069\u2060\u2063\u206f\ufeff"
-    "\U000e0041\U000e007f\x01\x09\x7f\xc2\x85\xc2\x9f";
+    "\U000e0041\U000e007f\x01\x09\n\x7f\xc2\x85\xc2\x9f";
 
 /// The screens that show another player's name, each showing `name` as the backend sends it.
 class HostileNames : public OnlineGame {
@@ -26,6 +26,8 @@ protected:
     struct Place {
         const char* screen;
         void (HostileNames::*show)(const std::string& name);
+        /// A field shows its hint while it holds no text, and none while it holds only invisible characters.
+        bool hintWhenEmpty;
     };
 
     void Leaderboard(const std::string& name) {
@@ -60,10 +62,16 @@ protected:
         PressKey(Key::Escape);
     }
 
-    static constexpr Place places[] = {{"leaderboard", &HostileNames::Leaderboard},
-                                       {"invitation card", &HostileNames::InvitationCard},
-                                       {"challenge screen", &HostileNames::ChallengeHeader},
-                                       {"search list", &HostileNames::SearchList}};
+    void SearchChoice(const std::string& name) {
+        SearchList(name);
+        Tap("SearchResultClone");
+    }
+
+    static constexpr Place places[] = {{"leaderboard", &HostileNames::Leaderboard, false},
+                                       {"invitation card", &HostileNames::InvitationCard, false},
+                                       {"challenge screen", &HostileNames::ChallengeHeader, false},
+                                       {"search list", &HostileNames::SearchList, false},
+                                       {"search field", &HostileNames::SearchChoice, true}};
 
     /// The screen as it looks a while after it opened, when nothing moves any more, and where the labels that show
     /// the name stand on it.
@@ -115,6 +123,7 @@ TEST_F(HostileNames, DrawOnlyWithinTheirLabel) {
 TEST_F(HostileNames, DrawInvisibleCharactersAsNothing) {
     for (const Place& place : places) {
         for (const std::string& shown : {std::string("Bob"), std::string()}) {
+            if (shown.empty() && place.hintWhenEmpty) continue;
             const Bitmap plain = Look(place, shown).first, dressed = Look(place, shown + invisible).first;
             EXPECT_EQ(Differences(plain, dressed).size(), 0) << place.screen << " with '" << shown << "'";
         }
@@ -134,7 +143,7 @@ TEST_F(HostileNames, ReachTheNotifierWithoutControls) {
     const std::string& text = notifications().front().text;
     EXPECT_THAT(text, testing::StartsWith("You have a new challenge invitation from Bob\u200b"));
     EXPECT_THAT(text, testing::EndsWith(stackedMarks));
-    for (const char* control : {"\x01", "\x09", "\x7f", "\xc2\x85", "\xc2\x9f"})
+    for (const char* control : {"\x01", "\x09", "\n", "\x7f", "\xc2\x85", "\xc2\x9f"})
         EXPECT_THAT(text, testing::Not(testing::HasSubstr(control)));
 }
 

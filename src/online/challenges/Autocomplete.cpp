@@ -100,7 +100,7 @@ void Autocomplete::ClearResults() { DiscardChildren(*resultsParent); }
 void Autocomplete::Choose(const PlayerDTO& player) {
     ClearResults();
     skipAutocomplete = true;
-    inputField->SetText(player.name);
+    inputField->SetText(OnOneLine(player.name));
     skipAutocomplete = false;
     // A late reply can list players again after a choice, and a second choice must replace the first.
     NamePopup().GetOrAddComponent<PlayerDTOContainer>().playerDTO = player;

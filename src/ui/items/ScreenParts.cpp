@@ -95,10 +95,16 @@ const std::string& TextOf(SceneObject& object) { return ComponentBelow<Label>(ob
 
 void SetText(SceneObject& object, std::string text) { ComponentBelow<Label>(object).SetText(std::move(text)); }
 
+std::string OnOneLine(std::string name) {
+    // A line feed is a control like the others, which draw as nothing: it must not push the name off its line.
+    std::erase(name, '\n');
+    return name;
+}
+
 void ShowName(SceneObject& object, std::string name) {
     Label& label = ComponentBelow<Label>(object);
     label.clipped = true;
-    label.SetText(std::move(name));
+    label.SetText(OnOneLine(std::move(name)));
 }
 
 void SetNumber(SceneObject& object, int number) { SetText(object, std::to_string(number)); }

@@ -59,8 +59,10 @@ const std::string& TextOf(SceneObject& object);
 /// Sets the first label on or below the object.
 void SetText(SceneObject& object, std::string text);
 /// The same with a player's name, which may be anything, such as a letter under a tower of marks: it is cut off at the
-/// label's rectangle, so that it covers nothing else.
+/// label's rectangle, so that it covers nothing else, and on one line.
 void ShowName(SceneObject& object, std::string name);
+/// A player's name as it is shown, on one line.
+std::string OnOneLine(std::string name);
 void SetNumber(SceneObject& object, int number);
 void SetSprite(SceneObject& object, Asset<Sprite> sprite);
 /// Makes `action` the only thing that a click on the object's button does for the code, as long as `owner` lives.
