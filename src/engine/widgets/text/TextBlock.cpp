@@ -165,12 +165,15 @@ void TextBlock::Shorten(const TextStyle& style, Vec2 room) {
 void TextBlock::EndWithEllipsis(Line& line, float width) const {
     const auto clusters = text_->clusters();
     if (clusters.empty()) return;
-    const float advance = Font::Get(clusters[line.begin].bold).Ellipsis().second.advance;
-    while (line.end > line.begin && line.width + advance * fontSize_ > width)
+    // At the text's end, the last cluster is the one that the mark would take the place of.
+    const auto markWidth = [&] {
+        return Font::Get(clusters[std::min(line.end, clusters.size() - 1)].bold).Ellipsis().second.advance * fontSize_;
+    };
+    while (line.end > line.begin && line.width + markWidth() > width)
         line.width -= clusters[--line.end].width * fontSize_;
     if (line.end == clusters.size()) return;
     line.ellipsis = true;
-    line.width += advance * fontSize_;
+    line.width += markWidth();
 }
 
 // Blanks at the end of a line, and the ellipsis, go with the paragraph's direction.

@@ -380,3 +380,26 @@ TEST(TextBlock, EndsAShortenedTextWithOneEllipsisAfterWholeClusters) {
 
 }  // namespace
 }  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// The mark takes the look of the first cluster that it stands for, and the room that it takes in that look: where the
+// weight changes along a line, it still ends within the box, and the block is as wide as what it draws.
+TEST(TextBlock, ShortensToItsRoomWithTheMarkInTheLookOfWhatItCuts) {
+    TextBlock boldMark;
+    boldMark.Set("…", {.bold = true}, Vec2(infinity));
+    for (const char* text : {"ab <b>WWWWWW</b>", "<b>ab</b> WWWWWW", "<b>W</b>W<b>W</b>W<b>W</b>W", "אב <b>גדהוזח</b>"}) {
+        for (float width = boldMark.size().x; width < WidthOf(text) + 3; width += 1) {
+            TextBlock block;
+            block.Set(text, {.ellipsis = true, .markup = true}, {width, 10});
+            float right = 0;
+            for (const TextBlock::Cluster& cluster : block.clusters()) right = std::max(right, cluster.right);
+            EXPECT_LE(right, width + 0.05f) << text << " in " << width << ": " << Lines(block);
+            EXPECT_NEAR(block.size().x, right, 1e-3f) << text << " in " << width << ": " << Lines(block);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Engine
