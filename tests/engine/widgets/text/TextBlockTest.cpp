@@ -308,6 +308,22 @@ TEST(TextBlock, DrawsControlsAndDefaultIgnorablesAsNothing) {
 namespace Engine {
 namespace {
 
+// The Devanagari and Chinese fonts have no bold, and are thickened for it: a glyph that shaping sets at no width, such
+// as a joiner's or a variation selector's, stays at none.
+TEST(TextBlock, ThickensForBoldOnlyTheGlyphsThatTakeRoom) {
+    for (const auto& [letter, steered] : {std::pair{"\u0915", "\u0915\u200d"},
+                                          {"\u0915", "\u0915\u200c"},
+                                          {"\u738b", "\u738b\ufe0f"},
+                                          {"\u738b", "\u738b\u200d"}}) {
+        TextBlock regular, bold, boldSteered;
+        regular.Set(letter, {}, Vec2(infinity));
+        bold.Set(letter, {.bold = true}, Vec2(infinity));
+        boldSteered.Set(steered, {.bold = true}, Vec2(infinity));
+        EXPECT_GT(bold.size().x, regular.size().x) << steered;
+        EXPECT_FLOAT_EQ(boldSteered.size().x, bold.size().x) << steered;
+    }
+}
+
 // The emoji font has no bold, and thickening would smear its pictures: a bold name shows them as they are.
 TEST(TextBlock, DrawsEmojiUnboldened) {
     for (const char* emoji : {"🐉", "🚀", "👍🏽", "🇯🇵"}) {
@@ -389,7 +405,8 @@ namespace {
 TEST(TextBlock, ShortensToItsRoomWithTheMarkInTheLookOfWhatItCuts) {
     TextBlock boldMark;
     boldMark.Set("…", {.bold = true}, Vec2(infinity));
-    for (const char* text : {"ab <b>WWWWWW</b>", "<b>ab</b> WWWWWW", "<b>W</b>W<b>W</b>W<b>W</b>W", "אב <b>גדהוזח</b>"}) {
+    for (const char* text :
+         {"ab <b>WWWWWW</b>", "<b>ab</b> WWWWWW", "<b>W</b>W<b>W</b>W<b>W</b>W", "אב <b>גדהוזח</b>"}) {
         for (float width = boldMark.size().x; width < WidthOf(text) + 3; width += 1) {
             TextBlock block;
             block.Set(text, {.ellipsis = true, .markup = true}, {width, 10});
