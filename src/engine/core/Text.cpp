@@ -109,6 +109,28 @@ std::string Encode(std::u32string_view characters) {
 
 }  // namespace Engine::Utf8
 
+namespace Engine::Utf16 {
+
+Text::Text(std::u32string_view characters) {
+    units.reserve(characters.size());
+    unitOf.reserve(characters.size() + 1);
+    characterOf.reserve(characters.size() + 1);
+    for (const char32_t code : characters) {
+        unitOf.push_back(static_cast<int>(units.size()));
+        if (code > 0xffff) {
+            units += static_cast<char16_t>(0xd7c0 + (code >> 10));
+            units += static_cast<char16_t>(0xdc00 | (code & 0x3ff));
+        } else {
+            units += static_cast<char16_t>(code);
+        }
+        characterOf.resize(units.size(), static_cast<int>(unitOf.size() - 1));
+    }
+    unitOf.push_back(static_cast<int>(units.size()));
+    characterOf.push_back(static_cast<int>(characters.size()));
+}
+
+}  // namespace Engine::Utf16
+
 namespace Engine::Characters {
 namespace {
 
@@ -131,30 +153,16 @@ std::vector<int> Starts(std::u32string_view text) {
         return starts;
     }
 
-    std::u16string units;
-    std::vector<int> characterOf;  // by unit, and one past the last
-    units.reserve(text.size());
-    characterOf.reserve(text.size() + 1);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char32_t code = text[i];
-        if (code > 0xffff) {
-            units += static_cast<char16_t>(0xd7c0 + (code >> 10));
-            units += static_cast<char16_t>(0xdc00 | (code & 0x3ff));
-        } else {
-            units += static_cast<char16_t>(code);
-        }
-        characterOf.resize(units.size(), static_cast<int>(i));
-    }
-    characterOf.push_back(static_cast<int>(text.size()));
-
+    const Utf16::Text units(text);
     UErrorCode status = U_ZERO_ERROR;
     static const Owned<UBreakIterator, ubrk_close> iterator(ubrk_open(UBRK_CHARACTER, "", nullptr, 0, &status));
-    if (iterator) ubrk_setText(iterator.get(), units.data(), static_cast<std::int32_t>(units.size()), &status);
+    if (iterator)
+        ubrk_setText(iterator.get(), units.units.data(), static_cast<std::int32_t>(units.units.size()), &status);
     if (!iterator || U_FAILURE(status))
         eachAlone();
     else
         for (std::int32_t at = ubrk_first(iterator.get()); at != UBRK_DONE; at = ubrk_next(iterator.get()))
-            starts.push_back(characterOf[at]);
+            starts.push_back(units.characterOf[at]);
     return starts;
 }
 

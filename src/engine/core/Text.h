@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-/// The engine's text helpers: plain ASCII ones for names, keys and replies, UTF-8, and characters as the player sees
-/// them.
+/// The engine's text helpers: plain ASCII ones for names, keys and replies, UTF-8, UTF-16 for ICU, and characters as
+/// the player sees them.
 namespace Engine {
 
 /// Only ASCII letters change.
@@ -37,6 +37,19 @@ std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view characters);
 
 }  // namespace Engine::Utf8
+
+namespace Engine::Utf16 {
+
+/// Code points in UTF-16, as ICU reads them, with where each stands in the other form.
+struct Text {
+    explicit Text(std::u32string_view characters);
+
+    std::u16string units;
+    std::vector<int> unitOf;       ///< by code point, and one past the last
+    std::vector<int> characterOf;  ///< by unit, and one past the last
+};
+
+}  // namespace Engine::Utf16
 
 /// Characters as the player sees them: a letter with its marks, or an emoji with its modifiers and joined parts,
 /// whatever the number of code points that make one up. Texts are UTF-8 unless they are code points. Main thread

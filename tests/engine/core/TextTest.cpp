@@ -36,6 +36,29 @@ TEST(Utf8, ReplacesEachBrokenPieceOnceAndCountsUnitsByTheSameRule) {
     }
 }
 
+// A code point beyond U+FFFF takes two units, and both lead back to it.
+TEST(Utf16, KeepsWhereEachCodePointStands) {
+    const struct {
+        std::u32string_view text;
+        std::u16string_view units;
+        std::vector<int> unitOf, characterOf;
+    } cases[] = {
+        {U"", u"", {0}, {0}},
+        {U"a\u00e9\uffff", u"a\u00e9\uffff", {0, 1, 2, 3}, {0, 1, 2, 3}},
+        {U"\U0001F600b\U0010FFFF",
+         u"\xd83d\xde00"
+         u"b\xdbff\xdfff",
+         {0, 2, 3, 5},
+         {0, 0, 1, 2, 2, 3}},
+    };
+    for (const auto& [text, units, unitOf, characterOf] : cases) {
+        const Utf16::Text converted(text);
+        EXPECT_EQ(converted.units, units) << Utf8::Encode(text);
+        EXPECT_EQ(converted.unitOf, unitOf) << Utf8::Encode(text);
+        EXPECT_EQ(converted.characterOf, characterOf) << Utf8::Encode(text);
+    }
+}
+
 TEST(Characters, StartWhereThePlayerSeesOneBegin) {
     const std::pair<std::u32string_view, std::vector<int>> cases[] = {
         {U"", {0}},

@@ -42,33 +42,6 @@ std::optional<Color> TakeColorTag(std::string_view& text) {
     return Color{channel(16), channel(8), channel(0)};
 }
 
-/// The text in UTF-16, which ICU reads, and where each character starts in it.
-struct Utf16 {
-    std::u16string units;
-    std::vector<int> unitOf;       ///< by character, and one past the last
-    std::vector<int> characterOf;  ///< by unit, and one past the last
-
-    explicit Utf16(std::u32string_view characters) {
-        units.reserve(characters.size());
-        unitOf.reserve(characters.size() + 1);
-        characterOf.reserve(characters.size() + 1);
-        for (const char32_t code : characters) {
-            unitOf.push_back(static_cast<int>(units.size()));
-            if (code > 0xffff) {
-                units += static_cast<char16_t>(0xd7c0 + (code >> 10));
-                units += static_cast<char16_t>(0xdc00 | (code & 0x3ff));
-            } else {
-                units += static_cast<char16_t>(code);
-            }
-            characterOf.resize(units.size(), static_cast<int>(unitOf.size() - 1));
-        }
-        unitOf.push_back(static_cast<int>(units.size()));
-        characterOf.push_back(static_cast<int>(characters.size()));
-    }
-
-    int size() const { return static_cast<int>(units.size()); }
-};
-
 /// By character. Marks, digits and punctuation take the script of the letters before them, or else after them.
 std::vector<UScriptCode> Scripts(std::u32string_view characters) {
     std::vector<UScriptCode> scripts(characters.size(), USCRIPT_COMMON);
@@ -86,10 +59,12 @@ std::vector<UScriptCode> Scripts(std::u32string_view characters) {
 }
 
 /// By character, the levels of embedding that the bidirectional algorithm gives, and those of their paragraphs.
-void ReadDirections(const Utf16& text, std::vector<std::uint8_t>& levels, std::vector<std::uint8_t>& paragraphLevels) {
+void ReadDirections(const Utf16::Text& text, std::vector<std::uint8_t>& levels,
+                    std::vector<std::uint8_t>& paragraphLevels) {
     UErrorCode status = U_ZERO_ERROR;
     static const Owned<UBiDi, ubidi_close> bidi(ubidi_open());
-    ubidi_setPara(bidi.get(), text.units.data(), text.size(), UBIDI_DEFAULT_LTR, nullptr, &status);
+    ubidi_setPara(bidi.get(), text.units.data(), static_cast<int32_t>(text.units.size()), UBIDI_DEFAULT_LTR, nullptr,
+                  &status);
     const UBiDiLevel* own = ubidi_getLevels(bidi.get(), &status);
     for (std::size_t i = 0; U_SUCCESS(status) && i < levels.size(); ++i) levels[i] = own[text.unitOf[i]];
     for (int i = 0, count = ubidi_countParagraphs(bidi.get()); U_SUCCESS(status) && i < count; ++i) {
@@ -148,7 +123,7 @@ bool ShapedText::TakeTag(std::string_view& text, Look& look) const {
 
 void ShapedText::Shape() {
     if (characters_.empty()) return;
-    const Utf16 text(characters_);
+    const Utf16::Text text(characters_);
 
     // A paragraph reads in the direction of its first letter that has one. Below Hebrew, all read left to right.
     levels_.assign(characters_.size(), 0);
