@@ -36,6 +36,9 @@ char32_t Pop(std::string_view& text);
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view characters);
 
+/// The text decoded as `Pop` does, less its controls: C0, DEL and C1, line breaks among them.
+std::string WithoutControls(std::string_view text);
+
 }  // namespace Engine::Utf8
 
 namespace Engine::Utf16 {

@@ -12,13 +12,6 @@ namespace {
 
 Ref<TextInput> typingIn;
 
-/// Without line breaks and the other control characters.
-std::string OneLine(std::string_view text) {
-    std::u32string line = Utf8::Decode(text);
-    std::erase_if(line, [](char32_t code) { return code < ' ' || code == 0x7f; });
-    return Utf8::Encode(line);
-}
-
 }  // namespace
 
 void TextInput::Describe(Fields<TextInput>& fields) {
@@ -75,7 +68,9 @@ void TextInput::Edit() {
         selected_ = true;
         caret_ = before.size();
     }
-    const std::string typed = OneLine(Input::WasPressed(Key::Paste) ? Desktop::ClipboardText() : Input::TypedText());
+    // One line: without line breaks and the other controls.
+    const std::string typed =
+        Utf8::WithoutControls(Input::WasPressed(Key::Paste) ? Desktop::ClipboardText() : Input::TypedText());
     const bool edits = !typed.empty() || Input::WasPressed(Key::Backspace) || Input::WasPressed(Key::Delete);
     std::u32string line = edits && std::exchange(selected_, false) ? U"" : before;
     caret_ = std::min(caret_, line.size());

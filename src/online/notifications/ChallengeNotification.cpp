@@ -1,5 +1,6 @@
 #include "online/notifications/ChallengeNotification.h"
 
+#include "engine/core/Text.h"
 #include "engine/platform/Store.h"
 #include "level/state/SavedKey.h"
 #include "online/ZorvaneServer.h"
@@ -11,20 +12,6 @@ namespace {
 
 constexpr const char* channel = "zorvane_id";
 constexpr int maxNotificationsPerReply = 3;
-
-/// The desktop draws the rest of a name as it draws any text, but controls would break its lines or its markup.
-std::string WithoutControls(std::string_view name) {
-    std::string kept;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(name[i]);
-        const bool c1 = byte == 0xc2 && i + 1 < name.size() && (static_cast<unsigned char>(name[i + 1]) & 0xe0) == 0x80;
-        if (c1)
-            ++i;
-        else if (byte >= 0x20 && byte != 0x7f)
-            kept += name[i];
-    }
-    return kept;
-}
 
 /// Any other record, another player's or none at all, could raise the id past invitations that are still to come.
 bool IsInvitationToSelf(const Challenge& challenge) {
@@ -59,9 +46,10 @@ Routine ChallengeNotification::CheckNewInvitation() {
     }
 }
 
+// The desktop draws the rest of a name as it draws any text, but controls would break its lines or its markup.
 void ChallengeNotification::SendNotification(const Challenge& challenge) {
     auto notification = GameNotifications::Make(
-        channel, "You have a new challenge invitation from " + WithoutControls(challenge.player1Name));
+        channel, "You have a new challenge invitation from " + Utf8::WithoutControls(challenge.player1Name));
     notification.smallIcon = "small_icon";
     Notifier::Send(notification);
 }

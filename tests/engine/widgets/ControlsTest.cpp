@@ -99,7 +99,7 @@ TEST(TextInput, PastesOneLineAtTheCaretWithinTheLimit) {
     app.Click("TextInput");
     app.Type("ab");
     app.PressKey(Key::Left);
-    Desktop::CopyToClipboard("1\r\n2\t3👍🏽45");
+    Desktop::CopyToClipboard("1\r\n2\t3\x7f\u0085\u009f👍🏽45");  // with DEL, NEL and another C1 control
     app.PressKey(Key::Paste);
     EXPECT_EQ(input.text(), "a123b");
     app.Type("X");
