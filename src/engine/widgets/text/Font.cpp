@@ -35,6 +35,7 @@ using FontSet = Owned<FcFontSet, FcFontSetDestroy>;
 using OpenFace = Owned<std::remove_pointer_t<FT_Face>, FT_Done_Face>;
 using ShapingFont = Owned<hb_font_t, hb_font_destroy>;
 using Buffer = Owned<hb_buffer_t, hb_buffer_destroy>;
+using Blob = Owned<hb_blob_t, hb_blob_destroy>;
 
 FcConfig* Config() {
     static const Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
@@ -99,13 +100,13 @@ GlyphPicture Trimmed(GlyphPicture picture) {
 }
 
 /// One face of a font file, for shaping with HarfBuzz and drawing with FreeType, which read the one mapping of the
-/// file. Without the file it sets and draws nothing.
+/// file that all its faces share. Without the file it sets and draws nothing.
 class Face {
 public:
-    Face(FT_Library library, std::string file, int index, bool embolden, std::string_view features)
-        : file_(std::move(file)), index_(index), embolden_(embolden) {
+    Face(FT_Library library, std::string file, const Blob& contents, int index, bool embolden,
+         std::string_view features)
+        : file_(std::move(file)), index_(index), embolden_(embolden), contents_(hb_blob_reference(contents.get())) {
         if (!library || file_.empty()) return;
-        contents_.reset(hb_blob_create_from_file(file_.c_str()));
         unsigned length = 0;
         const char* bytes = hb_blob_get_data(contents_.get(), &length);
         FT_Face face = nullptr;
@@ -203,7 +204,7 @@ private:
     std::string file_;
     int index_;
     bool embolden_;
-    Owned<hb_blob_t, hb_blob_destroy> contents_;  ///< outlives the faces that read it
+    Blob contents_;  ///< outlives the faces that read it
     OpenFace drawing_;
     ShapingFont shaping_;
     int unitsPerEm_ = 1000;
@@ -233,7 +234,10 @@ public:
     int Open(const std::string& file, int index, bool embolden, std::string_view features) {
         for (std::size_t i = 0; i < faces_.size(); ++i)
             if (faces_[i]->Is(file, index, embolden)) return static_cast<int>(i);
-        faces_.push_back(std::make_unique<Face>(library_, file, index, embolden, features));
+        // A weight that is thickened, and each face of a collection, read the file that the others read.
+        auto [contents, added] = files_.try_emplace(file);
+        if (added && library_ && !file.empty()) contents->second.reset(hb_blob_create_from_file(file.c_str()));
+        faces_.push_back(std::make_unique<Face>(library_, file, contents->second, index, embolden, features));
         return static_cast<int>(faces_.size() - 1);
     }
 
@@ -241,6 +245,7 @@ public:
 
 private:
     FT_Library library_ = nullptr;
+    std::unordered_map<std::string, Blob> files_;  ///< by name, one mapping each
     std::vector<std::unique_ptr<Face>> faces_;
 };
 

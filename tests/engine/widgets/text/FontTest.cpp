@@ -40,9 +40,13 @@ TEST(Font, ASizeThatFreeTypeRefusesDrawsNothingAndTheNextSizeDrawsAsItShould) {
     EXPECT_EQ(again.coverage, small.coverage);
 }
 
-// Shaping and drawing read a face's file through one mapping of it.
+// Shaping and drawing read a face's file through one mapping of it, which the thickened bold of the Devanagari and
+// Chinese fonts shares with their regular weight.
 TEST(Font, MapsEachFileOnce) {
-    for (const std::u32string_view text : {U"a", U"\u05e9", U"\u0e1f", U"\u0915"}) Font::Get(false).FaceFor(text);
+    for (const std::u32string_view text : {U"a", U"\u05e9", U"\u0e1f", U"\u0915", U"\u738b"})
+        for (const bool bold : {false, true}) Font::Get(bold).FaceFor(text);
+    for (const std::u32string_view thickened : {U"\u0915", U"\u738b"})
+        ASSERT_NE(Font::Get(true).FaceFor(thickened), Font::Get(false).FaceFor(thickened));
     std::map<std::string, int> mappings;
     std::ifstream maps("/proc/self/maps");
     for (std::string line; std::getline(maps, line);)
