@@ -68,8 +68,9 @@ void RemoveAllButTheNewestAside(const fs::path& file) {
     if (numbers.size() <= damagedKept) return;
     numbers.resize(numbers.size() - damagedKept);
     std::error_code ignored;
+    // The journals go first: a kill in between leaves the file itself, which is found and removed next time.
     for (const int number : numbers)
-        for (const char* ending : {"", "-wal", "-shm"})
+        for (const char* ending : {"-wal", "-shm", ""})
             fs::remove(WithEnding(AsideName(file, number), ending), ignored);
 }
 
