@@ -38,6 +38,7 @@ public:
     explicit NodeParser(const std::string& file) : file_(std::make_shared<std::string>(file)) {}
 
     Node result;
+    int line = 0;  ///< where the document starts
 
 private:
     struct Collection {
@@ -46,7 +47,7 @@ private:
         std::vector<Node> items;
     };
 
-    void OnDocumentStart(const YAML::Mark&) override {}
+    void OnDocumentStart(const YAML::Mark& mark) override { line = mark.line + 1; }
     void OnDocumentEnd() override {}
     void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Add(At(mark), anchor); }
     void OnAlias(const YAML::Mark&, YAML::anchor_t anchor) override { Add(anchors_[anchor], YAML::NullAnchor); }
@@ -105,7 +106,16 @@ Node Node::Parse(const std::string& yaml, const std::string& file) {
     std::istringstream stream(yaml);
     NodeParser builder(file);
     try {
-        YAML::Parser(stream).HandleNextDocument(builder);
+        YAML::Parser parser(stream);
+        parser.HandleNextDocument(builder);
+        // The parser reads a line indented less than the file's first as the start of a further document, which
+        // would be dropped without a word; a content file is one document.
+        NodeParser rest(file);
+        if (parser.HandleNextDocument(rest))
+            throw ContentError(
+                fmt::format("{}:{}: this line is not part of what the lines above say: is it "
+                            "indented less than the file's first?",
+                            file, rest.line));
     } catch (const YAML::Exception& error) {
         throw ContentError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
     }
