@@ -31,6 +31,7 @@ void Codec<Action>::Read(Action& value, const Node& node, const ReadContext& con
     const ComponentType* type = names.size() == 2 ? ComponentType::Named(names[0]) : nullptr;
     value.action = type ? type->fields().FindAction(names[1]) : nullptr;
     if (!value.action) binding.action.Fail(fmt::format("there is no action {}", binding.action.text()));
+    if (value.action->checkArgument) value.action->checkArgument(node.Require("argument"));
 
     const auto components = ResolveObject(node.Require("target"), context).components();
     const auto target = std::ranges::find(components, type, [](const auto& component) { return &component->type(); });

@@ -92,7 +92,9 @@ void FieldTable::AddAction(std::string_view name, Action action) { actions_.empl
 void FieldTable::AddBase(const FieldTable& base, void* (*toBase)(void*)) {
     for (const auto& [name, field] : base.fields_) AddField(name, std::make_unique<InheritedField>(*field, toBase));
     for (const auto& [name, action] : base.actions_)
-        AddAction(name, [run = action, toBase](void* record, const std::string& text) { run(toBase(record), text); });
+        AddAction(name,
+                  {[run = action.run, toBase](void* record, const std::string& text) { run(toBase(record), text); },
+                   action.checkArgument});
     for (const Need& need : base.needs_) {
         const auto target = [of = need.target, toBase](const void* record) {
             return of(toBase(const_cast<void*>(record)));

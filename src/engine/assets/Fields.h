@@ -74,7 +74,13 @@ public:
         /// Where the map `where` leaves the field out.
         virtual void Absent(void*, std::string_view, const Node&, const ReadContext&) const {}
     };
-    using Action = std::function<void(void* record, const std::string& argument)>;
+    struct Action {
+        std::function<void(void* record, const std::string& argument)> run;
+        /// Where the argument names something that must exist, such as a scene: throws `ContentError` at load.
+        void (*checkArgument)(const Node& argument) = nullptr;
+
+        void operator()(void* record, const std::string& argument) const { run(record, argument); }
+    };
 
     /// Reads every entry of the map `node`; a key that is no field is an error.
     void Read(void* record, const Node& node, const ReadContext& context) const;
@@ -246,11 +252,14 @@ public:
 
     /// Something that content may bind a control to.
     Fields& Action(std::string_view name, void (T::*method)()) {
-        table_.AddAction(name, [method](void* record, const std::string&) { (static_cast<T*>(record)->*method)(); });
+        table_.AddAction(name, {[method](void* record, const std::string&) { (static_cast<T*>(record)->*method)(); }});
         return *this;
     }
-    Fields& Action(std::string_view name, void (T::*method)(const std::string&)) {
-        table_.AddAction(name, [method](void* record, auto& text) { (static_cast<T*>(record)->*method)(text); });
+    /// `checkArgument`, if any, checks at load what content gives as the argument.
+    Fields& Action(std::string_view name, void (T::*method)(const std::string&),
+                   void (*checkArgument)(const Node&) = nullptr) {
+        table_.AddAction(
+            name, {[method](void* record, auto& text) { (static_cast<T*>(record)->*method)(text); }, checkArgument});
         return *this;
     }
 

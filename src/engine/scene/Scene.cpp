@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include <fmt/format.h>
+
 #include "engine/assets/Content.h"
 #include "engine/assets/ObjectBuilder.h"
 #include "engine/core/Log.h"
@@ -61,6 +63,11 @@ void Scene::Load(std::string_view name) {
             [file, read = reader](SceneObject& root) { read(Content::ReadRaw(file), root); });
     }
     Log::Error("There is no scene named \"" + std::string(name) + "\"");
+}
+
+void Scene::RequireName(const Node& name) {
+    if (!std::ranges::binary_search(List(), name.text()))
+        name.Fail(fmt::format("there is no scene named \"{}\"", name.text()));
 }
 
 const std::string& Scene::Name() { return World::Current().sceneName(); }

@@ -44,6 +44,8 @@ SceneObject& Aside();
 
 /// Every scene that `Load` knows, sorted.
 std::vector<std::string> List();
+/// For content that names a scene to open later: one that `Load` does not know is an error at its line.
+void RequireName(const Node& name);
 
 /// Adds the objects that `source` describes below `root`. No callback runs until the whole scene is built.
 /// `BuildObjects` turns descriptions into objects; code may then add and set whatever it likes.

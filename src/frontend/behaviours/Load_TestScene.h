@@ -11,7 +11,7 @@ namespace Garvek {
 class Load_TestScene : public Component {
 public:
     static void Describe(Fields<Load_TestScene>& fields) {
-        fields.Action("btn_change_scene", &Load_TestScene::btn_change_scene);
+        fields.Action("btn_change_scene", &Load_TestScene::btn_change_scene, Scene::RequireName);
     }
 
     void btn_change_scene(const std::string& scene_name) { Menu::Load(scene_name); }
