@@ -8,7 +8,8 @@ namespace {
 const DamageTable_DB& Table() {
     static RunState<std::shared_ptr<DamageTable_DB>> table;
     if (!*table && !(*table = DamageTable_DB::LoadDB())) {
-        Log::Warning("Loading Damage Table failed");
+        Log::Warning(fmt::format("Loading Damage Table failed: content/{}.yaml; every damage counts in full",
+                                 DamageTable_DB::path));
         *table = std::make_shared<DamageTable_DB>();
     }
     return **table;

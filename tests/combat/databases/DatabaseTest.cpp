@@ -52,6 +52,8 @@ TEST(Database, OneThatCannotBeLoadedCountsAsEmpty) {
     EXPECT_EQ(Rsc_DB::GetName(0), "");
     EXPECT_EQ(DamageTable::GetModifier(0, 0), 1);
     EXPECT_TRUE(game.Logged("Loading Damage Table failed"));
+    // What follows from the fault names the file too, and so does the warning where there is no file.
+    EXPECT_THAT(game.Problems(), testing::Each(testing::HasSubstr(".yaml")));
 }
 
 }  // namespace
