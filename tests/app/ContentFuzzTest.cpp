@@ -245,7 +245,8 @@ Outcome Visit(const Case& made) {
     }
     const auto judged = [](const std::vector<std::string>& problems, bool opened) -> Outcome {
         for (const std::string& problem : problems)
-            if (!Contains(problem, ".yaml")) return {Outcome::Unclear, problem};
+            if (!Contains(problem, ".yaml"))
+                return {Outcome::Unclear, fmt::format("{} (of all said: {})", problem, fmt::join(problems, " | "))};
         if (!opened && problems.empty()) return {Outcome::Unclear, "the scene is not opened, and nothing says why"};
         return {};
     };
@@ -409,6 +410,26 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ContentFuzz,
                                          Kind{"Tables", {"DB/", "values/", "backend/"}, 4},
                                          Kind{"Looks", {"animations/", "models/"}, 2}),
                          [](const auto& info) { return info.param.name; });
+
+// A name that it meets is only looked up on a click, which then said nothing of where the name was written.
+TEST(ContentFuzz, AControlThatOpensASceneNoSceneHasIsAnErrorAtItsLine) {
+    for (auto [scene, said] : {std::pair{"Nowhere", "no scene named \"Nowhere\""}, {"01_MainMenu", ""}}) {
+        TestGame game;
+        try {
+            game.OpenObjects(
+                fmt::format("- {{name: Canvas, Canvas: {{}}, children: [{{use: menu/Link, name: Go, "
+                            "with: {{text: Go, scene: {}}}}}]}}",
+                            scene));
+        } catch (const std::runtime_error&) {
+        }
+        if (*said) {
+            EXPECT_THAT(game.Problems(), testing::Contains(testing::AllOf(testing::HasSubstr("InPlace1.yaml:1: "),
+                                                                          testing::HasSubstr(said))));
+        } else {
+            EXPECT_THAT(game.Problems(), testing::IsEmpty());
+        }
+    }
+}
 
 }  // namespace
 }  // namespace Garvek
