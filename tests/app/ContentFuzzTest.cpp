@@ -397,18 +397,18 @@ TEST_P(ContentFuzz, DamageIsAnErrorWithTheFileAndNeverACrash) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, ContentFuzz,
-                         testing::Values(Kind{"Scenes", {"scenes/"}, 4},
+                         testing::Values(Kind{"Scenes", {"scenes/"}, 6},
                                          Kind{"MenuTemplates",
                                               {"templates/menu", "templates/online", "templates/selection",
                                                "templates/shop", "templates/ui"},
-                                              4},
+                                              8},
                                          Kind{"LevelTemplates",
                                               {"templates/level", "templates/creeps", "templates/towers",
                                                "templates/effects", "templates/shots"},
-                                              3},
-                                         Kind{"Levels", {"levels/", "regions/"}, 3},
-                                         Kind{"Tables", {"DB/", "values/", "backend/"}, 4},
-                                         Kind{"Looks", {"animations/", "models/"}, 2}),
+                                              6},
+                                         Kind{"Levels", {"levels/", "regions/"}, 5},
+                                         Kind{"Tables", {"DB/", "values/", "backend/"}, 6},
+                                         Kind{"Looks", {"animations/", "models/"}, 4}),
                          [](const auto& info) { return info.param.name; });
 
 // A name that it meets is only looked up on a click, which then said nothing of where the name was written.
