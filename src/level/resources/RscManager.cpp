@@ -121,7 +121,11 @@ bool RscManager::SpendRsc(const std::vector<float>& cost) {
 }
 
 bool RscManager::Fits(const std::vector<float>& list) const {
-    if (list.size() != rscList.size()) Log::Warning("resource list count doesn't match! ");
+    // The list is a tower's cost, a creep's reward or a perk's gain, which the warning cannot name; the types can.
+    if (list.size() != rscList.size())
+        Log::Warning(
+            fmt::format("resource list count doesn't match! {} amounts for the {} resource types of content/{}.yaml",
+                        list.size(), rscList.size(), Rsc_DB::path));
     return list.size() == rscList.size();
 }
 

@@ -30,6 +30,8 @@ TEST(Resources, AListOfTheWrongLengthIsRefused) {
     EXPECT_FALSE(RscManager::SpendRsc({1}));
     EXPECT_TRUE(changes.values.empty());
     EXPECT_TRUE(level.Logged("resource list count doesn't match! "));
+    // A content author learns which file's types the list is measured against.
+    EXPECT_TRUE(level.Logged("1 amounts for the 2 resource types of content/DB/RscDB.yaml"));
 }
 
 TEST(Resources, ASavedScoreBelowZeroDoesNotStopBuilding) {
