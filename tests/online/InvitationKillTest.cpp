@@ -133,7 +133,13 @@ protected:
     int RunAnn(const std::function<int(AnnsGame&)>& play, std::optional<double> patience = std::nullopt) {
         int ends[2];
         if (pipe(ends) != 0) throw std::runtime_error("no pipe");
-        const pid_t child = fork();
+        pid_t child = 0;
+        {
+            // Bob's thread stays out of the allocator and the sockets while the game forks: the child would wait for
+            // a lock that no thread of its own holds (the sanitizers' allocator has no hook for a fork).
+            const std::lock_guard forking(answering);
+            child = fork();
+        }
         if (child == 0) {
             prctl(PR_SET_PDEATHSIG, SIGKILL);
             close(ends[0]);
@@ -209,7 +215,8 @@ protected:
     Random random{11};
     PlayerDTO bob;
     std::thread refuser;
-    std::mutex answering;
+    /// Held while Bob answers, and while Ann's game forks; recursive, as a round forks while it holds it.
+    std::recursive_mutex answering;
     bool paused = false;
     std::atomic<bool> stopping = false;
     std::atomic<int> refused = 0;
