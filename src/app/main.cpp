@@ -32,7 +32,10 @@ void Play() {
     application.RunFrame(0);
     if (Scene::Name().empty())
         throw std::runtime_error(fmt::format("The first scene, {}, cannot be opened.", settings.FIRST_SCENE));
-    while (!platform.quitRequested()) application.RunFrame(platform.AwaitNextFrame());
+    while (!platform.quitRequested()) {
+        application.RunFrame(platform.AwaitNextFrame());
+        if (const std::string why = Garvek::WhyTheGameCannotGoOn(); !why.empty()) throw std::runtime_error(why);
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/Game.h"
 #include "engine/core/Text.h"
 #include "level/state/GameControl.h"
 #include "support/ProjectFolder.h"
@@ -294,6 +295,36 @@ TEST(ContentMistakes, AreErrorsWithTheirFileAndLineAndNeverACrash) {
         }
         EXPECT_THAT(game.Problems(), testing::Each(testing::HasSubstr(".yaml")));
     }
+}
+
+// Every screen leads back to the main menu, and the intro only to it: without one the game ends, with the file to
+// mend, rather than leave the player on the intro's last picture. Any other scene that is not opened leaves the way
+// back.
+TEST(ContentMistakes, WithoutAMainMenuEndTheGameWithTheFileToMend) {
+    {
+        const std::string menu = "scenes/01_MainMenu.yaml";
+        PlayedLevel game({.files = {{menu, Without(menu, "buttonNewGame: ButtonNewGame")}}});
+        game.Open("00_Intro");
+        game.Run(8.2);
+        game.Tap("ButtonSkip");
+        EXPECT_EQ(Scene::Name(), "00_Intro");
+        EXPECT_THAT(game.Problems(),
+                    testing::Contains("The scene 01_MainMenu cannot go on without its MainMenuController on "
+                                      "\"MainMenuController\": mend content/scenes/01_MainMenu.yaml"));
+        EXPECT_EQ(WhyTheGameCannotGoOn(),
+                  "The main menu, 01_MainMenu, cannot be opened: mend the file that the error before this names.");
+        Scene::Load("08_Settings");
+        game.RunFrames(2);
+        EXPECT_EQ(WhyTheGameCannotGoOn(), "") << "once another scene opens";
+    }
+    const std::string challenge = "scenes/01_Challenge_Main.yaml";
+    PlayedLevel game(
+        {.files = {{challenge, Without(challenge, "- {name: ChallengeContainer, ChallengeContainer: {}}")}}});
+    game.Open("01_MainMenu");
+    Scene::Load("01_Challenge_Main");
+    game.RunFrames(2);
+    EXPECT_EQ(Scene::Name(), "01_MainMenu");
+    EXPECT_EQ(WhyTheGameCannotGoOn(), "");
 }
 
 }  // namespace

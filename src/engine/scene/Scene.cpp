@@ -72,6 +72,8 @@ void Scene::RequireName(const Node& name) {
 
 const std::string& Scene::Name() { return World::Current().sceneName(); }
 
+const std::string& Scene::Refused() { return World::Current().refusedName(); }
+
 const std::string& Scene::File() { return World::Current().sceneFile(); }
 
 SceneObject& Scene::Aside() { return World::Current().asideRoot(); }

@@ -35,6 +35,9 @@ void Load(std::string_view name);
 /// The running scene's; a new scene has its name before its first `OnCreate`.
 const std::string& Name();
 
+/// The scene that was last asked for and could not be opened, until another opens; else empty.
+const std::string& Refused();
+
 /// The running scene's content file, such as "content/scenes/01_MainMenu.yaml".
 const std::string& File();
 

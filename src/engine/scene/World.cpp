@@ -179,7 +179,11 @@ bool World::RunSceneLoad() {
         return JudgeScene(*next, request.name);
     }();
     loading_ = {};
-    if (!judged) return false;
+    if (!judged) {
+        refusedName_ = request.name;
+        return false;
+    }
+    refusedName_.clear();
     Retire(*scene_);
     scene_ = std::move(next);
     aside_ = MakeRoot("", false);

@@ -50,6 +50,8 @@ public:
     }
     /// The content file of the running scene.
     const std::string& sceneFile() const { return sceneFile_; }
+    /// The scene that was last asked for and not opened, until another opens.
+    const std::string& refusedName() const { return refusedName_; }
 
     void Schedule(Component& component);
     void Unschedule(Component& component);
@@ -92,7 +94,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> templates_;  ///< each root is named after its template's path
     std::vector<DoomedObject> doomedObjects_;
     std::vector<Ref<Component>> doomedComponents_;
-    std::string sceneName_, sceneFile_;
+    std::string sceneName_, sceneFile_, refusedName_;
     Loading loading_;
     std::optional<SceneRequest> request_;
 };

@@ -10,7 +10,10 @@ public:
     /// Loads any scene, and returns the game clock to its normal speed.
     static void Load(std::string_view scene);
 
-    static void MainMenu() { Load("01_MainMenu"); }
+    /// Where every other screen leads back to.
+    static constexpr std::string_view mainMenu = "01_MainMenu";
+
+    static void MainMenu() { Load(mainMenu); }
     static void ShowLevelSelect() { Load("02_LevelSelect"); }
     static void ShowTutorialLevelSelect() { Load("02_LevelSelect_TUT"); }
     static void ShowTowerSelect() { Load("03_TowerSelect"); }
