@@ -1,3 +1,4 @@
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -127,12 +128,8 @@ protected:
         return FromJsonArray<RootChallenge>(Ask<std::string>(List(player))).challenges;
     }
 
-    /// Starts Ann's game in a child, which runs `play` and reports what it returns. Without `patience` it runs to
-    /// the end; with it, it is killed at a moment within that many seconds of its start. Either way its store is
-    /// kept as the child left it, for the next game.
-    int RunAnn(const std::function<int(AnnsGame&)>& play, std::optional<double> patience = std::nullopt) {
-        int ends[2];
-        if (pipe(ends) != 0) throw std::runtime_error("no pipe");
+    /// Forks Ann's game, which reports its data folder through `ends`, runs `play` and reports what that returns.
+    pid_t StartAnn(const std::function<int(AnnsGame&)>& play, const int ends[2]) {
         pid_t child = 0;
         {
             // Bob's thread stays out of the allocator and the sockets while the game forks: the child would wait for
@@ -140,29 +137,48 @@ protected:
             const std::lock_guard forking(answering);
             child = fork();
         }
-        if (child == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            close(ends[0]);
-            // Never destroyed, so that its folder outlasts it.
-            std::optional<AnnsGame> game;
-            int result = -1;
-            try {
-                game.emplace(server, kept.path() / "ann");
-                std::array<char, 4096> folder{};
-                game->dataFolder().string().copy(folder.data(), folder.size() - 1);
-                if (write(ends[1], folder.data(), folder.size()) != folder.size()) _exit(1);
-                result = play(*game);
-                game->store().Flush();
-            } catch (const std::exception& error) {
-                std::fprintf(stderr, "Ann's game failed in %s: %s\n", Scene::Name().c_str(), error.what());
-                _exit(1);
-            }
-            if (write(ends[1], &result, sizeof result) != sizeof result) _exit(1);
-            _exit(0);
+        if (child != 0) return child;
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        close(ends[0]);
+        // Never destroyed, so that its folder outlasts it.
+        std::optional<AnnsGame> game;
+        int result = -1;
+        try {
+            game.emplace(server, kept.path() / "ann");
+            std::array<char, 4096> folder{};
+            game->dataFolder().string().copy(folder.data(), folder.size() - 1);
+            if (write(ends[1], folder.data(), folder.size()) != folder.size()) _exit(1);
+            result = play(*game);
+            game->store().Flush();
+        } catch (const std::exception& error) {
+            std::fprintf(stderr, "Ann's game failed in %s: %s\n", Scene::Name().c_str(), error.what());
+            _exit(1);
         }
-        close(ends[1]);
+        if (write(ends[1], &result, sizeof result) != sizeof result) _exit(1);
+        _exit(0);
+    }
+
+    /// Starts Ann's game in a child, which runs `play` and reports what it returns. Without `patience` it runs to
+    /// the end; with it, it is killed at a moment within that many seconds of its start. Either way its store is
+    /// kept as the child left it, for the next game.
+    int RunAnn(const std::function<int(AnnsGame&)>& play, std::optional<double> patience = std::nullopt) {
+        int ends[2];
+        pid_t child = 0;
         std::array<char, 4096> folder{};
-        if (read(ends[0], folder.data(), folder.size()) != folder.size()) throw std::runtime_error("no game");
+        // A game that never comes up touched no store and sent nothing: it is stopped and started again, rather than
+        // left to hold up the whole test.
+        for (int attempt = 0;; ++attempt) {
+            if (pipe(ends) != 0) throw std::runtime_error("no pipe");
+            child = StartAnn(play, ends);
+            close(ends[1]);
+            pollfd coming{ends[0], POLLIN, 0};
+            if (poll(&coming, 1, 60'000) == 1 && read(ends[0], folder.data(), folder.size()) == folder.size()) break;
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+            close(ends[0]);
+            if (attempt == 2) throw std::runtime_error("Ann's game did not come up");
+            std::printf("Ann's game did not come up, and is started again\n");
+        }
         int result = -1;
         if (patience) {
             std::this_thread::sleep_for(std::chrono::duration<double>(random.Range(0.f, float(*patience))));
