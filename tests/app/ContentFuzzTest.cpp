@@ -31,12 +31,6 @@ namespace fs = std::filesystem;
 // KESTRIX_FUZZ_JOBS processes side by side, from the seed KESTRIX_FUZZ_SEED; else a small sample runs. Each damage
 // that is not met as it should be fails the test with the line as damaged, which the seed brings back.
 
-std::string Shipped(const std::string& path) {
-    std::ostringstream text;
-    text << std::ifstream(ProjectFolder() / "content" / path).rdbuf();
-    return text.str();
-}
-
 int Setting(const char* name, int otherwise) {
     const char* value = std::getenv(name);
     return value ? std::atoi(value) : otherwise;
@@ -65,7 +59,7 @@ std::map<std::string, std::vector<std::string>> MenuScenesOf() {
     static const std::regex use(R"re((?:use:\s*|:\s*/)([A-Za-z][\w/]*))re");
     std::map<std::string, std::set<std::string>> uses;
     for (const std::string& file : ContentFiles()) {
-        const std::string text = Shipped(file);
+        const std::string text = ShippedContent(file);
         for (auto match = std::sregex_iterator(text.begin(), text.end(), use); match != std::sregex_iterator(); ++match)
             uses[file].insert("templates/" + (*match)[1].str() + ".yaml");
     }
@@ -193,7 +187,7 @@ std::vector<std::size_t> Written(const std::vector<std::string>& lines) {
 std::vector<Case> Cases(const std::string& file, int count, std::mt19937& random,
                         const std::map<std::string, std::vector<std::string>>& menuScenesOf,
                         const std::vector<std::string>& levels) {
-    const std::vector<std::string> lines = Split(Shipped(file), '\n');
+    const std::vector<std::string> lines = Split(ShippedContent(file), '\n');
     const std::vector<std::size_t> written = Written(lines);
     std::vector<Case> cases;
     if (written.empty()) return cases;
@@ -205,7 +199,7 @@ std::vector<Case> Cases(const std::string& file, int count, std::mt19937& random
         const auto damaged = Damaged(lines, made.line, made.damage, random);
         if (!damaged) continue;
         made.content = fmt::format("{}", fmt::join(*damaged, "\n"));
-        if (made.content == Shipped(file)) continue;
+        if (made.content == ShippedContent(file)) continue;
         const auto scenes = menuScenesOf.find(file);
         if (file.starts_with("levels/"))
             made.scene = fs::path(file).stem();

@@ -21,17 +21,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Shipped(const std::string& path) {
-    std::ostringstream text;
-    text << std::ifstream(ProjectFolder() / "content" / path).rdbuf();
-    return text.str();
-}
-
 /// The templates that the file uses, or names in a field.
 std::set<std::string> Uses(const std::string& path) {
     static const std::regex use(R"re((?:use:\s*|:\s*/)([A-Za-z][\w/]*))re");
     std::set<std::string> found;
-    const std::string text = Shipped(path);
+    const std::string text = ShippedContent(path);
     for (auto match = std::sregex_iterator(text.begin(), text.end(), use); match != std::sregex_iterator(); ++match) {
         const std::string file = "templates/" + (*match)[1].str() + ".yaml";
         if (fs::exists(ProjectFolder() / "content" / file)) found.insert(file);
@@ -49,7 +43,7 @@ constexpr std::string_view level = "level";
 
 /// Those that say what the author wrote, not a blank line nor a comment.
 std::vector<int> RemovableLines(const std::string& file) {
-    const std::vector<std::string> lines = Split(Shipped(file), '\n');
+    const std::vector<std::string> lines = Split(ShippedContent(file), '\n');
     std::vector<int> removable;
     for (int i = 0; i < std::ssize(lines); ++i)
         if (!Trim(lines[i]).empty() && !Trim(lines[i]).starts_with('#')) removable.push_back(i);
@@ -131,12 +125,7 @@ protected:
     /// Opens the menu scene as a player some way into the game would, lets it run and clicks what it can.
     void VisitMenu(const std::string& file, const std::string& content) const {
         TestGame game({.files = {{file, content}}});
-        game.store().SetInt("highestLevel", 8);
-        game.store().SetString("User", "123456789");  // a name of digits only is asked for again
-        game.store().SetString("selectedTower", "Gatling Tower;Plasma Tower;Flame Tower");
-        game.store().SetString("nextScene", "Winter_2");
-        game.store().SetString("backToScene", "01_MainMenu");
-        game.store().SetInt("nuke", 2);
+        AsAPlayerSomeWayIn(game);
         Judge(game, [&] { ClickAround(game, swept.scene, [] { return nullptr; }); });
     }
 
@@ -187,7 +176,7 @@ TEST_P(ContentSweep, TakingOutAnyLineIsAnErrorWithTheFileAndNeverACrash) {
         for (int line : RemovableLines(file)) all.push_back({file, line});
     ASSERT_FALSE(all.empty());
     for (const Removal& removal : Chosen(all)) {
-        std::vector<std::string> lines = Split(Shipped(removal.file), '\n');
+        std::vector<std::string> lines = Split(ShippedContent(removal.file), '\n');
         SCOPED_TRACE(fmt::format("without line {} of {}: {}", removal.line + 1, removal.file, lines[removal.line]));
         lines.erase(lines.begin() + removal.line);
         const std::string content = fmt::format("{}", fmt::join(lines, "\n"));
@@ -212,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ContentSweep, testing::ValuesIn(SweptFiles()),
 
 /// The content without its line that reads `line`, and the lines below it that are indented further.
 std::string Without(const std::string& file, std::string_view line) {
-    std::vector<std::string> lines = Split(Shipped(file), '\n');
+    std::vector<std::string> lines = Split(ShippedContent(file), '\n');
     const auto found = std::ranges::find(lines, line, [](const std::string& text) { return Trim(text); });
     if (found == lines.end() || std::ranges::count(lines, line, Trim) != 1)
         throw std::runtime_error(fmt::format("{} has not one line {}", file, line));

@@ -40,6 +40,15 @@ std::vector<std::pair<std::string, Vec2>> InReach(const SceneObject* area) {
     return targets;
 }
 
+void AsAPlayerSomeWayIn(TestApp& game) {
+    game.store().SetInt("highestLevel", 8);
+    game.store().SetString("User", "123456789");  // a name of digits only is asked for again
+    game.store().SetString("selectedTower", "Gatling Tower;Plasma Tower;Flame Tower");
+    game.store().SetString("nextScene", "Winter_2");
+    game.store().SetString("backToScene", "01_MainMenu");
+    game.store().SetInt("nuke", 2);
+}
+
 void ClickAround(TestApp& game, const std::string& scene, const Phase& prepare, int mostClicks) {
     constexpr int mostAgain = 8;
     std::map<std::string, int> clicks;

@@ -19,6 +19,9 @@ std::vector<std::pair<std::string, Vec2>> InReach(const SceneObject* area);
 /// Readies a start of a scene, and gives the object below which the clicks go, or null for anywhere.
 using Phase = std::function<SceneObject*()>;
 
+/// Saves what a player some way into the game has: levels won, a name, towers, a level chosen and a support item.
+void AsAPlayerSomeWayIn(TestApp& game);
+
 /// Clicks each widget of `scene` in reach once, with a few letters into each input, as many as `mostClicks`. A popup in
 /// front of all else, such as a help text that takes a click a sentence, is clicked on while nothing new comes into
 /// reach. Each click that leaves the scene is followed by a new start of it, as is the first; `prepare` readies each

@@ -29,12 +29,6 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 
-std::string Shipped(const std::string& path) {
-    std::ostringstream text;
-    text << std::ifstream(ProjectFolder() / "content" / path).rdbuf();
-    return text.str();
-}
-
 std::size_t Indent(std::string_view line) { return std::min(line.find_first_not_of(' '), line.size()); }
 
 /// The content without the list entry of the object named `part`, whether the entry is a block or one line.
@@ -57,7 +51,7 @@ std::string Without(const std::string& yaml, std::string_view part) {
 
 TEST(ScreenParts, AMenuThatLacksAPartSaysSoAndGoesOn) {
     const std::string scene = "scenes/07_DiamondStore.yaml";
-    TestGame game({.files = {{scene, Without(Shipped(scene), "TopDiamondBox")}}});
+    TestGame game({.files = {{scene, Without(ShippedContent(scene), "TopDiamondBox")}}});
     game.store().SetString("backToScene", "08_Settings");
     game.Open("07_DiamondStore");
     game.Run(0.2);
@@ -71,7 +65,7 @@ TEST(ScreenParts, AMenuThatLacksAPartSaysSoAndGoesOn) {
 
 TEST(ScreenParts, ALevelThatLacksAPartOfItsDisplaySaysSoAndGoesOn) {
     const std::string status = "templates/level/interface/Status.yaml";
-    PlayedLevel game({.files = {{status, Without(Shipped(status), "DifficultyMode")}}});
+    PlayedLevel game({.files = {{status, Without(ShippedContent(status), "DifficultyMode")}}});
     game.store().SetInt("difficulty", 3);
     game.Enter();
     ASSERT_THAT(game.Problems(), ElementsAre(testing::EndsWith(" lacks DifficultyMode, and goes on without it")));
@@ -199,12 +193,7 @@ protected:
 
     /// Opens the scene as a player some way into the game would, lets it run and clicks what it can.
     void Visit(TestGame& game, const Phase& phase) const {
-        game.store().SetInt("highestLevel", 8);
-        game.store().SetString("User", "123456789");  // a name of digits only is asked for again
-        game.store().SetString("selectedTower", "Gatling Tower;Plasma Tower;Flame Tower");
-        game.store().SetString("nextScene", "Winter_2");
-        game.store().SetString("backToScene", "01_MainMenu");
-        game.store().SetInt("nuke", 2);
+        AsAPlayerSomeWayIn(game);
         ClickAround(game, scene, phase);
     }
 
