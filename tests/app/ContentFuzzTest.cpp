@@ -17,6 +17,7 @@
 #include "playtest/Playtest.h"
 #include "server/Catalogue.h"
 #include "support/ProjectFolder.h"
+#include "support/Sweeps.h"
 #include "support/TempFolder.h"
 #include "support/TestGame.h"
 #include "ui/Visit.h"
@@ -27,14 +28,9 @@ namespace {
 namespace fs = std::filesystem;
 
 // Damages a shipped content file in one of the ways an author does, opens what shows it and clicks through it, each
-// case in a process of its own so that a crash is counted. KESTRIX_FUZZ=N damages every content file N times, in
-// KESTRIX_FUZZ_JOBS processes side by side, from the seed KESTRIX_FUZZ_SEED; else a small sample runs. Each damage
-// that is not met as it should be fails the test with the line as damaged, which the seed brings back.
-
-int Setting(const char* name, int otherwise) {
-    const char* value = std::getenv(name);
-    return value ? std::atoi(value) : otherwise;
-}
+// case in a process of its own so that a crash is counted. How many times, and from which seed, is Sweeps' to say; else
+// a small sample runs. Each damage that is not met as it should be fails the test with the line as damaged, which the
+// seed brings back.
 
 /// Every content file, as "scenes/01_MainMenu.yaml".
 std::vector<std::string> ContentFiles() {
@@ -340,9 +336,9 @@ class ContentFuzz : public testing::TestWithParam<Kind> {};
 
 TEST_P(ContentFuzz, DamageIsAnErrorWithTheFileAndNeverACrash) {
     const Kind& kind = GetParam();
-    const int each = Setting("KESTRIX_FUZZ", 0);
-    const int jobs = std::max(1, Setting("KESTRIX_FUZZ_JOBS", 1));
-    std::mt19937 random(static_cast<std::uint32_t>(Setting("KESTRIX_FUZZ_SEED", 16)) ^
+    const int each = Sweeps::FuzzRounds();
+    const int jobs = std::max(1, Sweeps::FuzzJobs());
+    std::mt19937 random(static_cast<std::uint32_t>(Sweeps::FuzzSeed()) ^
                         static_cast<std::uint32_t>(std::hash<std::string>{}(kind.name)));
     std::vector<std::string> files;
     for (const std::string& file : ContentFiles())
@@ -359,9 +355,9 @@ TEST_P(ContentFuzz, DamageIsAnErrorWithTheFileAndNeverACrash) {
     for (const std::string& file : files)
         for (Case& made : Cases(file, std::max(each, 1), random, menuScenesOf, levels))
             cases.push_back(std::move(made));
-    // To look into one file's cases under a debugger, with KESTRIX_FUZZ_INPLACE=1.
-    if (const char* only = std::getenv("KESTRIX_FUZZ_FILE"))
-        std::erase_if(cases, [&](const Case& made) { return made.file != only; });
+    // To look into one file's cases under a debugger, with Sweeps::FuzzInPlace.
+    if (const std::optional<std::string> only = Sweeps::FuzzFile())
+        std::erase_if(cases, [&](const Case& made) { return made.file != *only; });
 
     std::map<Outcome::Kind, int> counts;
     const auto judge = [&](const Case& made, const Outcome& outcome) {
@@ -376,7 +372,7 @@ TEST_P(ContentFuzz, DamageIsAnErrorWithTheFileAndNeverACrash) {
     // Up to `jobs` cases at once, each forked from this thread, and judged in their order.
     std::deque<std::pair<const Case*, Running>> running;
     for (const Case& made : cases) {
-        if (Setting("KESTRIX_FUZZ_INPLACE", 0)) {
+        if (Sweeps::FuzzInPlace()) {
             judge(made, Visit(made));
             continue;
         }

@@ -12,6 +12,7 @@
 #include "engine/core/Text.h"
 #include "level/state/GameControl.h"
 #include "support/ProjectFolder.h"
+#include "support/Sweeps.h"
 #include "ui/PlayedLevel.h"
 #include "ui/Visit.h"
 #include "ui/screens/UIGameOverScreen.h"
@@ -98,14 +99,11 @@ struct Removal {
     int line;  ///< from 0
 };
 
-/// Every line with KESTRIX_SWEEP=all, from the removal KESTRIX_SWEEP_FROM on; else every seventh of each file, and
+/// Every line when asked for (Sweeps::EveryLine), from the removal asked for on; else every seventh of each file, and
 /// the first of a file that has fewer, so that each file and each scene is visited.
 std::vector<Removal> Chosen(const std::vector<Removal>& all) {
-    const char* every = std::getenv("KESTRIX_SWEEP");
-    if (every && std::string_view(every) == "all") {
-        const char* from = std::getenv("KESTRIX_SWEEP_FROM");
-        return {all.begin() + std::min<std::ptrdiff_t>(from ? std::atoi(from) : 0, std::ssize(all)), all.end()};
-    }
+    if (Sweeps::EveryLine())
+        return {all.begin() + std::clamp<std::ptrdiff_t>(Sweeps::EveryLineFrom(), 0, std::ssize(all)), all.end()};
     constexpr int stride = 7;
     std::vector<Removal> chosen;
     std::map<std::string, int> seen;
@@ -181,7 +179,7 @@ TEST_P(ContentSweep, TakingOutAnyLineIsAnErrorWithTheFileAndNeverACrash) {
         lines.erase(lines.begin() + removal.line);
         const std::string content = fmt::format("{}", fmt::join(lines, "\n"));
         // For a sweep of every line, which goes on after a crash from the removal after the one named last.
-        if (std::getenv("KESTRIX_SWEEP")) {
+        if (Sweeps::EveryLine()) {
             const auto index = std::ranges::find_if(all,
                                                     [&](const Removal& known) {
                                                         return known.file == removal.file && known.line == removal.line;

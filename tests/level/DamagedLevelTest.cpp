@@ -13,6 +13,7 @@
 #include "level/state/GameControl.h"
 #include "playtest/Playtest.h"
 #include "support/ProjectFolder.h"
+#include "support/Sweeps.h"
 #include "ui/Monkey.h"
 
 namespace Garvek {
@@ -176,7 +177,7 @@ public:
 
 TEST_P(DamagedLevel, WithALineLeftOutIsPlayedWithoutACrashAndAnyFaultIsBlamedOnAFile) {
     // Every line, when asked for; otherwise a sample that keeps the test quick.
-    const std::vector<Removal> sample = Sample(std::getenv("KESTRIX_EVERY_LINE") ? 1 : 10);
+    const std::vector<Removal> sample = Sample(Sweeps::EveryLine() ? 1 : 10);
     int made = 0;
     for (std::size_t i = GetParam(); i < sample.size(); i += shares) {
         const Removal& removal = sample[i];

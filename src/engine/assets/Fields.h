@@ -19,21 +19,13 @@
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TypeName.h"
+#include "engine/scene/Holdings.h"
 
 namespace Engine {
 
 class Component;
 class SceneObject;
-
-/// The class's name without its namespace, such as "Label".
-std::string ReadableTypeName(const std::type_info& type);
-std::string WithArticle(const std::string& name);
-/// Whether the object, or its descendant at `path`, carries a component that `is` accepts; `below` lets it be anywhere
-/// below.
-bool Carries(const SceneObject& object, std::string_view path, bool below, bool (*is)(const Component&));
-int ChildCountOf(const SceneObject& object);
-/// Whether the scene being built, or the objects kept across scenes, hold such a component that takes part.
-bool SceneHolds(bool (*is)(const Component&));
 
 /// Where a value is being read: references in content are looked up from this object.
 struct ReadContext {

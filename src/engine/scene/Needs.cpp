@@ -1,12 +1,12 @@
 #include "engine/scene/Needs.h"
 
-#include <cstdlib>
 #include <vector>
 
-#include <cxxabi.h>
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeName.h"
+#include "engine/scene/Holdings.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -101,18 +101,6 @@ std::string PathOf(const SceneObject& object) {
     std::string path = object.name;
     for (const SceneObject* above = object.parent(); above; above = above->parent()) path = above->name + "/" + path;
     return path;
-}
-
-std::string ReadableTypeName(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
-                                                      std::free);
-    const std::string_view full = name ? name.get() : type.name();
-    return std::string(full.substr(full.rfind(':') == full.npos ? 0 : full.rfind(':') + 1));
-}
-
-std::string WithArticle(const std::string& name) {
-    const bool vowel = !name.empty() && std::string_view("AEIOU").find(name[0]) != std::string_view::npos;
-    return (vowel ? "an " : "a ") + name;
 }
 
 bool Carries(const SceneObject& object, std::string_view path, bool below, bool (*is)(const Component&)) {

@@ -4,6 +4,7 @@
 
 #include "combat/units/UnitCreep.h"
 #include "engine/core/Random.h"
+#include "engine/scene/Holdings.h"
 #include "level/paths/Path.h"
 #include "level/pools/ObjectPoolManager.h"
 #include "level/sound/AudioManager.h"

@@ -5,6 +5,7 @@
 #include "combat/abilities/AbilityManager.h"
 #include "combat/units/UnitTower.h"
 #include "engine/platform/Input.h"
+#include "engine/scene/Holdings.h"
 #include "level/building/SelectControl.h"
 #include "level/building/SelectInfo.h"
 #include "level/building/TowerManager.h"

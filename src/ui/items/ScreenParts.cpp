@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/TypeName.h"
 #include "engine/scene/Needs.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
