@@ -34,8 +34,8 @@ void ShowLevel(SceneObject& tile, const Challenge& challenge, int slot) {
 
 SceneObject& FillInvitationPanel(const Challenge& challenge) {
     SceneObject& panel = Part("PlayersContent_Invitation");
-    Part(panel, "ContentPlayer2_AddButton").SetActive(challenge.player2Name.empty());
-    Part(panel, "ContentPlayer2").SetActive(!challenge.player2Name.empty());
+    Part(panel, "ContentPlayer2_AddButton").SetActive(!challenge.HasOpponent());
+    Part(panel, "ContentPlayer2").SetActive(challenge.HasOpponent());
     return panel;
 }
 
@@ -59,7 +59,7 @@ SceneObject& FillStandingsPanel(const Challenge& challenge, Asset<Sprite> leadin
 std::string_view NextStep(const Challenge& challenge) {
     const bool inviter = ChallengeUtil::IsSelfPlayer1(challenge);
     if (challenge.status == Status::REFUSE) return "Text_ChallengeRefused";
-    if (challenge.player2Name.empty()) return "Text_PleaseAddPlayer";
+    if (!challenge.HasOpponent()) return "Text_PleaseAddPlayer";
     if (!challenge.HasChosenLevels(ChallengeUtil::GetOwnSide(challenge))) {
         return inviter ? "Text_PleaseSelectLevel" : "Content_Refuse";
     }
@@ -98,7 +98,7 @@ Tile TileOf(const Challenge& challenge, int slot) {
 
 void ShowChoice(SceneObject& tile, const Challenge& challenge, int slot) {
     ShowLevel(tile, challenge, slot);
-    if (challenge.player2Name.empty()) SetText(Part(tile, "TextPlayerName2"), "PLAYER 2");
+    if (!challenge.HasOpponent()) SetText(Part(tile, "TextPlayerName2"), "PLAYER 2");
 }
 
 void ShowResults(SceneObject& tile, const Challenge& challenge, int slot) {

@@ -85,6 +85,8 @@ struct Challenge {
     int LostLifeTotal(Side side) const;
     /// Whether all three slots of that side hold a level.
     bool HasChosenLevels(Side side) const;
+    /// Whether the invitee is chosen. The backend lets a name be empty, but every player it lists has an id.
+    bool HasOpponent() const { return !player2Uid.empty(); }
 
     std::optional<WireTime> endedAtDate() const { return ParseEpochTime(endedAt); }
     std::optional<WireTime> nowDate() const { return ParseEpochTime(now); }

@@ -1,3 +1,4 @@
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "online/OnlineGame.h"
 #include "online/challenges/Stake.h"
@@ -61,7 +62,7 @@ TEST_F(ChallengeScreen, TilesAndTheNextStepFollowTheRecord) {
     won.playerWonUid = "ANN";
     const std::vector<std::tuple<Challenge, std::string, std::string>> cases{
         {{}, "OAOAOA", "Text_PleaseAddPlayer"},
-        {{.player2Name = "Bob"}, "OAOAOA", "Text_PleaseSelectLevel"},
+        {{.player2Uid = "BOB", .player2Name = "Bob"}, "OAOAOA", "Text_PleaseSelectLevel"},
         {Unanswered(Side::P1), "OLOLOL", "Button_Cancel"},
         {Unanswered(Side::P2), "ALALAL", "Content_Refuse"},
         {Between(Side::P2, Status::WAITING), "CLCLCL", "Button_Accept"},
@@ -78,6 +79,62 @@ TEST_F(ChallengeScreen, TilesAndTheNextStepFollowTheRecord) {
         EXPECT_NE(TextOf("Player1UID"), "long-ann");
     }
     EXPECT_EQ(TextOf("LeftContent_ActiveChallenge/HeartBoxPlayer2"), "99/100");
+}
+
+// The backend lets a name be empty: an opponent is one with an id, shown with the name that the backend has, however
+// the screen was reached.
+TEST_F(ChallengeScreen, AnOpponentWithAnEmptyNameIsShownAsOne) {
+    const PlayerDTO nameless{.level = 9, .playerUid = "BOB"};
+    Challenge invitation = Unanswered(Side::P2), composed = Between(Side::P1, Status::CREATING);
+    invitation.player2Name = composed.player2Name = "";
+    Challenge alone = composed;
+    alone.player2Uid = "";
+    const std::vector<std::tuple<const char*, std::function<void()>, std::string, std::string>> cases{
+        {"a leaderboard row",
+         [&] {
+             store().SetString("leaderboardJson", ToJson(std::vector{nameless}));
+             Open("06_Leaderboards");
+             Tap("ButtonChallenge");
+         },
+         "BOB", "Text_PleaseSelectLevel"},
+        {"a search result",
+         [&] {
+             Show({});
+             Tap("ButtonAddPlayer2");
+             Tap("SearchInput");
+             Answer({{"search=b", ToJson(std::vector{nameless})}});
+             Type("b");
+             AwaitShown("SearchResultClone");
+             Tap("SearchResultClone");
+             Tap("PopUp_Name/ButtonOK");
+             Tap("PopUp_ChallengeAmount/ButtonClose");
+         },
+         "BOB", "Text_PleaseSelectLevel"},
+        {"levels chosen for a nameless opponent", [&] { Show(composed); }, "BOB", "Button_SendInvitation"},
+        {"an invitation to a nameless player", [&] { Show(invitation); }, "ANN", "Content_Refuse"},
+        {"levels chosen for no one yet", [&] { Show(alone); }, "", "Text_PleaseAddPlayer"},
+    };
+    for (const auto& [reached, open, opponent, step] : cases) {
+        open();
+        const bool chosen = !opponent.empty();
+        EXPECT_EQ(IsShown("ContentPlayer2"), chosen) << reached;
+        EXPECT_EQ(IsShown("ContentPlayer2_AddButton"), !chosen) << reached;
+        EXPECT_EQ(TextOf("ContentPlayer2/Player2UID"), opponent) << reached;
+        EXPECT_EQ(TextOf("ContentPlayer2/Player2Name"), "") << reached;
+        EXPECT_EQ(NextStep(), step) << reached;
+        for (SceneObject* tile : Find("Slots/Content").children()) {
+            if (SceneObject* name = tile->FindDescendant("TextPlayerName2")) {
+                EXPECT_EQ(name->GetComponentInChildren<Label>()->text(), chosen ? "" : "PLAYER 2") << reached;
+            }
+        }
+    }
+
+    Answer({{"refuseChallenge", "U"}});
+    Show(invitation);
+    Tap("ButtonRefuse");
+    Tap("PopUp_Refuse/ButtonYes");
+    AwaitScene("00_Challenge_Home");
+    EXPECT_EQ(RequestsTo("refuseChallenge").size(), 1);
 }
 
 TEST_F(ChallengeScreen, ARemovedLevelLeavesAnAddTileInItsPlace) {
