@@ -20,14 +20,18 @@ const std::string invisible =
     "\u200b\u200c\u200d\u200e\u200f\u202a\u202b\u202c\u202d\u202e\u2066\u2067\u2068\u2069\u2060\u2063\u206f\ufeff"
     "\U000e0041\U000e007f\x01\x09\n\x7f\xc2\x85\xc2\x9f";
 
-/// The screens that show another player's name, each showing `name` as the backend sends it.
+/// Every place that shows a player's name, each showing `name` as the backend sends it or as the player typed it, as
+/// the first player and as the second wherever a screen shows both.
 class HostileNames : public OnlineGame {
 protected:
     struct Place {
         const char* screen;
         void (HostileNames::*show)(const std::string& name);
-        /// A field shows its hint while it holds no text, and none while it holds only invisible characters.
-        bool hintWhenEmpty;
+        /// The labels, each the first of that path, that must show the name.
+        std::array<const char*, 2> labels;
+        /// A field shows its hint while it holds no text, and the settings make up a name for none, so neither shows
+        /// an empty name as nothing.
+        bool fillsEmpty;
     };
 
     void Leaderboard(const std::string& name) {
@@ -38,18 +42,35 @@ protected:
         Open("06_Leaderboards");
     }
 
-    void InvitationCard(const std::string& name) {
-        Challenge invitation = Between(Side::P2, Status::WAITING);
-        invitation.player1Name = name;
-        Answer({{"challenges/all", ToJson(std::vector{invitation})}});
+    /// Bob, under that name, is on the side of the challenge that Ann is not.
+    static Challenge WithBob(Side ann, Status status, const std::string& name) {
+        Challenge challenge = Between(ann, status);
+        (ann == Side::P1 ? challenge.player2Name : challenge.player1Name) = name;
+        return challenge;
+    }
+
+    void ListTile(Side ann, const std::string& name) {
+        Answer({{"challenges/all", ToJson(std::vector{WithBob(ann, Status::WAITING, name)})}});
         Open("00_Challenge_Home");
         AwaitShown("PlayerName");
     }
+    void InvitationReceived(const std::string& name) { ListTile(Side::P2, name); }
+    void InvitationSent(const std::string& name) { ListTile(Side::P1, name); }
 
-    void ChallengeHeader(const std::string& name) {
-        Challenge invitation = Between(Side::P2, Status::WAITING);
-        invitation.player1Name = name;
-        Show(invitation);
+    /// Every slot holds a level, so that each tile shows both names.
+    void ChallengeFromBob(const std::string& name) { Show(WithBob(Side::P2, Status::WAITING, name)); }
+    void ChallengeToBob(const std::string& name) { Show(WithBob(Side::P1, Status::CREATING, name)); }
+
+    /// Ann, under that name, has levels still to choose.
+    void OwnChoiceAsInviter(const std::string& name) {
+        store().SetString("User", name);
+        Show({.player2Uid = "BOB", .player2Name = "Bob"});
+    }
+    void OwnChoiceAsInvitee(const std::string& name) {
+        Challenge challenge = Between(Side::P2, Status::WAITING);
+        challenge.player2Name = name;
+        for (const int slot : {1, 3, 5}) challenge.slot(slot).level = 0;
+        Show(challenge);
     }
 
     void SearchList(const std::string& name) {
@@ -67,11 +88,35 @@ protected:
         Tap("SearchResultClone");
     }
 
-    static constexpr Place places[] = {{"leaderboard", &HostileNames::Leaderboard, false},
-                                       {"invitation card", &HostileNames::InvitationCard, false},
-                                       {"challenge screen", &HostileNames::ChallengeHeader, false},
-                                       {"search list", &HostileNames::SearchList, false},
-                                       {"search field", &HostileNames::SearchChoice, true}};
+    void Settings(const std::string& name) {
+        store().SetString("User", name);
+        Open("08_Settings");
+    }
+
+    static constexpr Place places[] = {
+        {"leaderboard", &HostileNames::Leaderboard, {"SilverClone/PlayerName"}, false},
+        {"invitation received", &HostileNames::InvitationReceived, {"NewReceivedClone/PlayerName"}, false},
+        {"invitation sent", &HostileNames::InvitationSent, {"NewSentClone/PlayerName"}, false},
+        {"challenge from Bob",
+         &HostileNames::ChallengeFromBob,
+         {"PlayersContent_Invitation/Player1Name", "CompletedMapClone/TextPlayerName1"},
+         false},
+        {"challenge to Bob",
+         &HostileNames::ChallengeToBob,
+         {"PlayersContent_Invitation/Player2Name", "CompletedMapClone/TextPlayerName2"},
+         false},
+        {"own levels to choose as inviter",
+         &HostileNames::OwnChoiceAsInviter,
+         {"PlayersContent_Invitation/Player1Name", "AddMapP1Clone/TextPlayerName1"},
+         false},
+        {"own levels to choose as invitee",
+         &HostileNames::OwnChoiceAsInvitee,
+         {"PlayersContent_Invitation/Player2Name", "AddMapP1Clone/TextPlayerName1"},
+         false},
+        {"search list", &HostileNames::SearchList, {"AutoCompletePlayerName"}, false},
+        {"search field", &HostileNames::SearchChoice, {}, true},
+        {"settings", &HostileNames::Settings, {"User"}, true},
+    };
 
     /// The screen as it looks a while after it opened, when nothing moves any more, and where the labels that show
     /// the name stand on it.
@@ -108,6 +153,10 @@ TEST_F(HostileNames, DrawOnlyWithinTheirLabel) {
         for (const std::string& name : {stackedMarks, zalgo}) {
             const auto [with, boxes] = Look(place, name);
             ASSERT_FALSE(boxes.empty()) << place.screen;
+            for (const char* path : place.labels) {
+                if (!path) continue;
+                EXPECT_TRUE(IsShown(path) && TextOf(path) == name) << place.screen << ": " << path;
+            }
             const auto differences = Differences(without, with);
             EXPECT_FALSE(differences.empty()) << place.screen;
             const auto inside = [&, height = with.height](std::pair<int, int> pixel) {
@@ -123,7 +172,7 @@ TEST_F(HostileNames, DrawOnlyWithinTheirLabel) {
 TEST_F(HostileNames, DrawInvisibleCharactersAsNothing) {
     for (const Place& place : places) {
         for (const std::string& shown : {std::string("Bob"), std::string()}) {
-            if (shown.empty() && place.hintWhenEmpty) continue;
+            if (shown.empty() && place.fillsEmpty) continue;
             const Bitmap plain = Look(place, shown).first, dressed = Look(place, shown + invisible).first;
             EXPECT_EQ(Differences(plain, dressed).size(), 0) << place.screen << " with '" << shown << "'";
         }
