@@ -69,9 +69,8 @@ void UIHUDButton::OnStart() {
 
 void UIHUDButton::OnFrame() {
     if (coutingDown) UpdateCountdown();
-    // Space is the pause button's key: it acts only where the button could be pressed, and leaves a clock that a
-    // screen holds to that screen, which gives it back as it found it.
-    if (Input::WasPressed(Key::Space) && CanBePressed(buttonPause) && !ClockIsHeld()) OnPauseButton();
+    // Space is the pause button's key: it acts only where the button could be pressed, and then as the button does.
+    if (Input::WasPressed(Key::Space) && CanBePressed(buttonPause)) OnPauseButton();
     // The icons follow the clock, because the screens and the camera controls set it too.
     buttonPause.SetIcon(Time::Scale() == 0 ? play : pause);
     if (Time::Scale() != 0) buttonFF.SetIcon(Time::Scale() > 1 ? ff1 : ff2);
@@ -94,13 +93,16 @@ void UIHUDButton::UpdateCountdown() {
 }
 
 void UIHUDButton::OnFFButton() {
-    if (Time::Scale() != 0) SetGameSpeed(Time::Scale() == 1 ? fastScale : 1);
+    if (Time::Scale() != 0) SetGameSpeedUnlessHeld(Time::Scale() == 1 ? fastScale : 1);
 }
 
 void UIHUDButton::OnPauseButton() {
-    if (Time::Scale() < 1) return SetGameSpeed(std::max(cachedTimeScale, 1.f));
-    cachedTimeScale = Time::Scale();
-    SetGameSpeed(0);
+    const float scale = Time::Scale();
+    if (scale < 1) {
+        SetGameSpeedUnlessHeld(std::max(cachedTimeScale, 1.f));
+    } else if (SetGameSpeedUnlessHeld(0)) {
+        cachedTimeScale = scale;
+    }
 }
 
 }  // namespace Garvek

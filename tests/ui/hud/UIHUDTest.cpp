@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "level/state/Garvek.h"
+#include "level/utilities/GameSpeed.h"
 #include "level/waves/SpawnManager.h"
 #include "ui/PlayedLevel.h"
 
@@ -83,13 +84,39 @@ TEST(TimeControls, EveryWayOfPausingResumesAtTheRightSpeedAndStep) {
     }
 }
 
-// Space is the pause button's key: it acts only where a click could press the button, and never while a screen
-// holds the clock, which that screen gives back as it found it.
-TEST(TimeControls, SpaceActsOnlyWhereThePauseButtonCanBePressed) {
+/// Holds the clock at twice the speed, which no holder in the game does, to show that the rule is about who holds the
+/// clock and not about the speed that it is held at.
+struct FastClockHolder final : Component, ClockHolder {
+    float cachedTimeScale = 1, cachedStep = 0;
+    bool open = false;
+
+    void Open() {
+        open = true;
+        cachedTimeScale = Time::Scale();
+        cachedStep = Time::FixedStep();
+        SetGameSpeed(2);
+    }
+    void Close() {
+        open = false;
+        Time::SetScale(cachedTimeScale);
+        Time::SetFixedStep(cachedStep);
+    }
+    bool HoldsClock() const override { return open; }
+};
+
+// The clock's controls are the pause button, Space (its key) and the speed button. Each acts only where a click could
+// press its button, and never while a panel or screen holds the clock, whether or not anything covers the button:
+// the holder gives the clock back as it found it.
+TEST(TimeControls, TheClocksControlsActOnlyWhereTheirButtonCanBePressedAndNothingHoldsTheClock) {
     const auto end = [](bool won) {
         return [won](PlayedLevel& game) {
             won ? GameControl::EndGame() : GameControl::LostLife(GameControl::GetLife());
             game.Run(0.3);
+        };
+    };
+    const auto tap = [](std::vector<std::string> buttons) {
+        return [buttons](PlayedLevel& game) {
+            for (const std::string& button : buttons) game.Tap(button);
         };
     };
     const struct {
@@ -97,56 +124,104 @@ TEST(TimeControls, SpaceActsOnlyWhereThePauseButtonCanBePressed) {
         std::string values;
         std::function<void(PlayedLevel&)> steps;
         bool acts;
+        std::function<void(PlayedLevel&)> close;  ///< gives a held clock back
+        std::vector<std::string> first = {"ButtonFF"};
     } cases[] = {
-        {"nothing", "", [](PlayedLevel&) {}, true},
+        {"nothing", "", [](PlayedLevel&) {}, true, nullptr},
         {"the tower panel", "",
          [](PlayedLevel& game) {
              game.Build(PlayedLevel::gatling, 0, 0);
              game.Tap(PlayedLevel::At(0, 0));
              ASSERT_TRUE(game.IsShown("TowerCard"));
          },
-         true},
+         true, nullptr},
         {"a tooltip", "",
          [](PlayedLevel& game) {
              game.MoveTo(game.PointOn(PlayedLevel::BuildButton(PlayedLevel::flame)));
              ASSERT_EQ(game.TextOf("TooltipName"), "Flame Tower");
          },
-         true},
-        {"a popup message", "", [](PlayedLevel&) { PopupMessage("Not enough coins"); }, true},
+         true, nullptr},
+        {"a popup message", "", [](PlayedLevel&) { PopupMessage("Not enough coins"); }, true, nullptr},
         {"the tutorial's advice", "interface: {tutorial: true}",
-         [](PlayedLevel& game) { ASSERT_TRUE(game.IsShown("AdviceBuild")); }, true},
-        {"the camera controls", "", [](PlayedLevel& game) { game.Tap("ButtonCamera"); }, false},
-        {"the pause screen", "", [](PlayedLevel& game) { game.Tap("ButtonMenu"); }, false},
-        {"the perk screen", "", [](PlayedLevel& game) { game.Tap("ButtonPerk"); }, false},
-        {"the level's end after a win", "", end(true), false},
-        {"the level's end after a defeat", "", end(false), false},
+         [](PlayedLevel& game) { ASSERT_TRUE(game.IsShown("AdviceBuild")); }, true, nullptr},
+        {"the camera controls", "", tap({"ButtonCamera"}), false, tap({"ButtonCameraDone"})},
+        {"the pause screen", "", tap({"ButtonMenu"}), false, tap({"ButtonResume"})},
+        {"the perk screen", "", tap({"ButtonPerk"}), false, tap({"ButtonClose"})},
+        {"the pause screen over the camera controls", "", tap({"ButtonCamera", "ButtonMenu"}), false,
+         tap({"ButtonResume", "ButtonCameraDone"})},
+        {"a holder that keeps the clock running, over a pause in place",
+         "",
+         [](PlayedLevel&) { CreateObject("Holder").AddComponent<FastClockHolder>().Open(); },
+         false,
+         [](PlayedLevel&) { Scene::FindComponents<FastClockHolder>().at(0)->Close(); },
+         {"ButtonFF", "ButtonPause"}},
+        {"the level's end after a win", "", end(true), false, nullptr},
+        {"the level's end after a defeat", "", end(false), false, nullptr},
         {"an explanation on the level's end", "",
          [&](PlayedLevel& game) {
              end(true)(game);
              game.Tap("Text_CoinsLeft/InfoButton");
          },
-         false},
+         false, nullptr},
         {"the lack of diamonds for a play-on", "",
          [&](PlayedLevel& game) {
              end(false)(game);
              game.Tap("ButtonPlayOn");
              ASSERT_TRUE(game.IsShown("NotEnougDiamonds"));
          },
-         false},
+         false, nullptr},
     };
-    for (const auto& [open, values, steps, acts] : cases) {
-        SCOPED_TRACE(open);
-        PlayedLevel game;
-        game.Enter(values);
-        game.Tap("ButtonFF");
-        steps(game);
-        const float scale = Time::Scale();
-        const std::string icon = game.SpriteOf("ButtonPause/Image");
-        game.PressKey(Key::Space);
-        game.RunFrames();
-        EXPECT_EQ(Time::Scale(), acts ? 0 : scale);
-        EXPECT_EQ(game.SpriteOf("ButtonPause/Image"), acts ? "Play" : icon);
-    }
+    // A click lands on the button's middle, on whatever lies over it there.
+    const auto clickOn = [](std::string button) {
+        return [button](PlayedLevel& game) {
+            const Rect& rect = *game.Find(button).GetComponent<Rect>();
+            game.Tap((Vec2(rect.WorldCorner(0)) + Vec2(rect.WorldCorner(2))) / 2.f);
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void(PlayedLevel&)> use;
+        float scale;  ///< the clock's scale after the control acted, from 3
+        const char* icon;
+        const char* sprite;
+    } controls[] = {
+        {"Space", [](PlayedLevel& game) { game.PressKey(Key::Space); }, 0, "ButtonPause/Image", "Play"},
+        {"a click on the pause button", clickOn("ButtonPause"), 0, "ButtonPause/Image", "Play"},
+        {"a click on the speed button", clickOn("ButtonFF"), 1, "ButtonFF/Image", "FastForward"},
+    };
+    for (const auto& [open, values, steps, acts, close, first] : cases)
+        for (const auto& [name, use, actedScale, icon, sprite] : controls) {
+            SCOPED_TRACE(std::string(name) + " with " + open);
+            PlayedLevel game;
+            game.Enter(values);
+            tap(first)(game);
+            const float before = Time::Scale(), beforeStep = Time::FixedStep();
+            steps(game);
+            game.RunFrames();
+            const float scale = Time::Scale(), step = Time::FixedStep();
+            const std::string pauseIcon = game.SpriteOf("ButtonPause/Image"), ffIcon = game.SpriteOf("ButtonFF/Image");
+            use(game);
+            game.RunFrames();
+            if (acts) {
+                EXPECT_EQ(Time::Scale(), actedScale);
+                EXPECT_EQ(game.SpriteOf(icon), sprite);
+                if (actedScale > 0) {
+                    EXPECT_FLOAT_EQ(Time::FixedStep(), 0.02f * actedScale);
+                }
+                continue;
+            }
+            EXPECT_EQ(Time::Scale(), scale);
+            EXPECT_EQ(Time::FixedStep(), step);
+            EXPECT_EQ(game.SpriteOf("ButtonPause/Image"), pauseIcon);
+            EXPECT_EQ(game.SpriteOf("ButtonFF/Image"), ffIcon);
+            if (!close) continue;
+            close(game);
+            EXPECT_EQ(Time::Scale(), before);
+            EXPECT_EQ(Time::FixedStep(), beforeStep);
+            // The pause button then does what it would have done before: it pauses the level, or resumes it at 3.
+            game.Tap("ButtonPause");
+            EXPECT_EQ(Time::Scale(), before == 0 ? 3 : 0);
+        }
 }
 
 // The level's end lies over the pause button, so a Space there leaves the clock to the wave that a play-on replays.
