@@ -109,7 +109,7 @@ std::string Encode(std::u32string_view characters) {
 
 std::string WithoutControls(std::string_view text) {
     std::u32string characters = Decode(text);
-    std::erase_if(characters, [](char32_t code) { return code < 0x20 || (code >= 0x7f && code < 0xa0); });
+    std::erase_if(characters, Characters::IsControl);
     return Encode(characters);
 }
 

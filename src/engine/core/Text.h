@@ -36,7 +36,7 @@ char32_t Pop(std::string_view& text);
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view characters);
 
-/// The text decoded as `Pop` does, less its controls: C0, DEL and C1, line breaks among them.
+/// The text decoded as `Pop` does, less its controls, as `Characters::IsControl` has them.
 std::string WithoutControls(std::string_view text);
 
 }  // namespace Engine::Utf8
@@ -58,6 +58,10 @@ struct Text {
 /// whatever the number of code points that make one up. Texts are UTF-8 unless they are code points. Main thread
 /// only.
 namespace Engine::Characters {
+
+/// C0, DEL and C1, line breaks and tabs among them: what the text fields and the notifier leave out, and what labels
+/// draw as nothing that takes no room. Each is a character of its own, so a mark after one stands alone.
+constexpr bool IsControl(char32_t code) { return code < 0x20 || (code >= 0x7f && code < 0xa0); }
 
 /// Where each character starts, in code points, and then the end: {0, ..., text.size()}.
 std::vector<int> Starts(std::u32string_view text);

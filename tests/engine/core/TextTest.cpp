@@ -36,6 +36,20 @@ TEST(Utf8, ReplacesEachBrokenPieceOnceAndCountsUnitsByTheSameRule) {
     }
 }
 
+// The controls are C0, DEL and C1, and nothing next to them: the text fields and the notifier leave out just these.
+TEST(Utf8, LeavesOutTheControlsAndNothingElse) {
+    const std::u32string controls = {0x00, 0x01, 0x09, 0x0a, 0x0d, 0x1b, 0x1f, 0x7f, 0x80, 0x85, 0x9f};
+    const std::u32string kept = U" ~\u00a0\u00ad\u0308\u200b\u2028\u2029\ufeff\ufff9\U000e0001\ufffd";
+    std::u32string both;
+    for (std::size_t i = 0; i < std::max(controls.size(), kept.size()); ++i) {
+        if (i < controls.size()) both += controls[i];
+        if (i < kept.size()) both += kept[i];
+    }
+    EXPECT_EQ(Utf8::Decode(Utf8::WithoutControls(Utf8::Encode(both))), kept);
+    // The byte of U+0085 alone is no character, and so no control.
+    EXPECT_EQ(Utf8::WithoutControls("a\x85z\xc2"), "a\ufffdz\ufffd");
+}
+
 // A code point beyond U+FFFF takes two units, and both lead back to it.
 TEST(Utf16, KeepsWhereEachCodePointStands) {
     const struct {

@@ -17,12 +17,10 @@ namespace {
 /// which only hostile text has, draws its first ones alone. Unicode's stream-safe text has at most 31.
 constexpr int drawnPerCluster = 32;
 
-/// Controls, and the characters that only steer other text, such as joiners, direction marks and tags: as desktop text
-/// does, they draw as nothing and take no room, though shaping still sees them.
+/// The characters that only steer other text, such as joiners, direction marks and tags: as desktop text does, they
+/// draw as nothing and take no room, though shaping still sees them.
 bool IsInvisible(char32_t code) {
-    const auto character = static_cast<UChar32>(code);
-    return u_charType(character) == U_CONTROL_CHAR ||
-           u_hasBinaryProperty(character, UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+    return u_hasBinaryProperty(static_cast<UChar32>(code), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
 }
 
 bool Take(std::string_view& text, std::string_view prefix) {
@@ -142,8 +140,10 @@ void ShapedText::Shape() {
         const std::u32string_view cluster(characters_.data() + begin, graphemes[g + 1] - begin);
         faces.push_back(Font::Get(looks_[begin].bold).FaceFor(cluster.substr(0, drawnPerCluster)));
     }
+    // A control is not shaped at all, so that it neither draws nor carries the mark after it, which would then show
+    // on the font's box for a missing glyph.
     const auto alone = [&](std::size_t g) {
-        return characters_[graphemes[g]] == '\n' || graphemes[g + 1] - graphemes[g] > drawnPerCluster;
+        return Characters::IsControl(characters_[graphemes[g]]) || graphemes[g + 1] - graphemes[g] > drawnPerCluster;
     };
     const auto together = [&](std::size_t a, std::size_t b) {
         const int x = graphemes[a], y = graphemes[b];
@@ -162,7 +162,7 @@ void ShapedText::ShapeRun(const std::vector<int>& graphemes, std::size_t from, s
     const int begin = graphemes[from], end = graphemes[to];
     const int shapedEnd = to == from + 1 ? std::min(end, begin + drawnPerCluster) : end;
     std::vector<ShapedGlyph> shaped;
-    if (characters_[begin] != '\n')
+    if (!Characters::IsControl(characters_[begin]))
         Font::Shape(face, characters_, begin, shapedEnd, script ? script : "Zyyy", levels_[begin] % 2 != 0, shaped);
 
     std::vector<int> shapingStarts;

@@ -302,6 +302,55 @@ TEST(TextBlock, DrawsControlsAndDefaultIgnorablesAsNothing) {
     }
 }
 
+/// What a block draws: each glyph with ink, and where it stands in quarter pixels; or without where, in no order.
+std::vector<std::tuple<int, std::uint32_t, int, int>> Ink(const TextBlock& block, bool where) {
+    std::vector<std::tuple<int, std::uint32_t, int, int>> ink;
+    for (const Glyph& glyph : block.glyphs()) {
+        const glm::ivec2 at =
+            where ? glm::ivec2(glm::round(glyph.pen * static_cast<float>(Font::subpixels))) : glm::ivec2(0);
+        if (HasInk(glyph)) ink.emplace_back(glyph.face, glyph.index, at.x, at.y);
+    }
+    if (!where) std::ranges::sort(ink);
+    return ink;
+}
+
+// A control draws nothing and takes no room wherever it stands, also where shaping would join the mark after it to it
+// and show the mark on the font's box: the mark stands alone, as after a zero width space, and a mark before it stays
+// on its letter. CR and LF, the halves of a line break, stand aside; the characters next to the controls take room.
+TEST(TextBlock, DrawsAControlAsNothingAndLeavesTheMarkAfterItAlone) {
+    const char32_t controls[] = {0x00, 0x01, 0x09, 0x0b, 0x1b, 0x1c, 0x1f, 0x7f, 0x80, 0x85, 0x9f};
+    // None; Latin, stroking, enclosing, Hebrew, Thai, Devanagari and kana marks; a variation selector, a skin tone.
+    const std::u32string marks[] = {U"",       U"\u0308", U"\u0301", U"\u0336", U"\u20dd",    U"\u05b4",
+                                    U"\u0e49", U"\u093c", U"\u3099", U"\ufe0f", U"\U0001f3fd"};
+    const std::u32string space = U"\u200b";
+    for (const std::u32string letters : {U"AB", U"אב"}) {
+        const std::u32string a = letters.substr(0, 1), b = letters.substr(1);
+        // Right to left, a mark alone sits a little apart from one after a zero width space, and NEL and U+001C..U+001E
+        // part the paragraphs for the bidirectional algorithm, so that the order changes: there only what is drawn
+        // counts.
+        const bool where = letters == U"AB";
+        for (const char32_t control : controls) {
+            const std::u32string c(1, control);
+            for (const std::u32string& m : marks) {
+                for (const auto& [text, drawn] : std::initializer_list<std::pair<std::u32string, std::u32string>>{
+                         {c + m + a + b, space + m + a + b},
+                         {a + c + m + b, a + space + m + b},
+                         {a + b + c + m, a + b + space + m},
+                         {a + c + c + m + m + b, a + space + m + m + b},
+                         {a + m + c + b, a + m + b},
+                     }) {
+                    const TextBlock block = Unbounded(Utf8::Encode(text)), expected = Unbounded(Utf8::Encode(drawn));
+                    const std::string shown = fmt::format("{} with U+{:04X}", Utf8::Encode(drawn), int(control));
+                    EXPECT_FLOAT_EQ(block.size().x, expected.size().x) << shown;
+                    EXPECT_EQ(Ink(block, where), Ink(expected, where)) << shown;
+                }
+            }
+        }
+    }
+    for (const char* shown : {" ", "~", "\u00a0"})
+        EXPECT_GT(WidthOf(fmt::format("A{}B", shown)), WidthOf("AB")) << shown;
+}
+
 }  // namespace
 }  // namespace Engine
 
