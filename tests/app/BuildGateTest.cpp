@@ -18,31 +18,50 @@ ChildProcess::Outcome RunIn(const fs::path& folder, const std::string& command) 
     return ChildProcess("env -C '" + folder.string() + "' " + command).AwaitEnd();
 }
 
+// The gate goes by the compiler's exit under -Werror, never by its words, which no gate could know in every language
+// and format; and a compile that says nothing, or gives JSON's empty list, costs one compile.
 TEST(BuildGate, FailsEveryCompileThatWarnsHoweverTheMessagesAreDressedAndDropsItsObject) {
     const Engine::TempFolder folder;
     folder.Write("clean.cpp", "int Answer() { return 42; }\n");
-    folder.Write("notes.cpp", "#pragma message \"only a note\"\nint Answer() { return 42; }\n");
+    // A note in a warning's words, which -Werror lets pass.
+    folder.Write("notes.cpp",
+                 "#pragma message \"warning: unused variable [-Wunused-variable]\"\nint Answer() { return 42; }\n");
     folder.Write("warns.cpp", "int Answer() { int unused = 0; return 42; }\n");
+    // The compiler, first in the path, counting its compiles but not the cache's runs of the preprocessor alone.
+    const fs::path compiles = folder.path() / "compiles";
+    folder.Write("bin/c++", "#!/bin/sh\ncase \" $* \" in *\" -E \"*) ;; *) echo >>'" + compiles.string() +
+                                "' ;; esac\nPATH=${PATH#*:} exec c++ \"$@\"\n");
+    // The compiler in words that no gate knows, as in a translation that no machine has installed, and with its exit.
+    folder.Write("bin/reworded",
+                 "#!/bin/bash\nset -o pipefail\nc++ \"$@\" 2>&1 | sed -E 's/warning|error|note|-W[a-z=-]+/~/g' >&2\n");
+    for (const char* program : {"bin/c++", "bin/reworded"})
+        fs::permissions(folder.path() / program, fs::perms::owner_exec, fs::perm_options::add);
+    const std::string path = "env PATH='" + (folder.path() / "bin").string() + "':\"$PATH\" ";
     const std::string cache = "env CCACHE_DIR='" + (folder.path() / "cache").string() + "' ccache ";
     // German where gcc's translations are installed; C.UTF-8 is always there, and lets LANGUAGE choose.
     const std::string german = "env -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 LANGUAGE=de ";
+    const std::string json = "-fdiagnostics-format=json ";
 
     const struct {
         std::string compile;  ///< of the source given into "out.o"
         bool cachedBefore;    ///< by a compile without the gate, as ./play's build does
         bool fails;
+        int compilerRuns;
     } cases[] = {
-        {"c++ -Wall -c clean.cpp", false, false},
-        {cache + "c++ -Wall -c clean.cpp", true, false},
-        {"c++ -Wall -c notes.cpp", false, false},
-        {"c++ -Wall -c warns.cpp", false, true},
-        {"c++ -Wall -fdiagnostics-color=always -c warns.cpp", false, true},
-        {german + "c++ -Wall -c warns.cpp", false, true},
-        {"c++ -Wall -fdiagnostics-format=json -c warns.cpp", false, true},
-        {cache + "c++ -Wall -c warns.cpp", true, true},
-        {cache + "c++ -Wall -fdiagnostics-color=always -c warns.cpp", true, true},
-        {german + cache + "c++ -Wall -c warns.cpp", true, true},
-        {"c++ -c missing.cpp", false, true},
+        {"c++ -Wall -c clean.cpp", false, false, 1},
+        {cache + "c++ -Wall -c clean.cpp", true, false, 0},
+        {"c++ -Wall " + json + "-c clean.cpp", false, false, 1},
+        {cache + "c++ -Wall " + json + "-c clean.cpp", true, false, 0},
+        {"c++ -Wall -c notes.cpp", false, false, 2},
+        {"c++ -Wall -c warns.cpp", false, true, 2},
+        {"c++ -Wall -fdiagnostics-color=always -c warns.cpp", false, true, 2},
+        {german + "c++ -Wall -c warns.cpp", false, true, 2},
+        {"reworded -Wall -c warns.cpp", false, true, 2},
+        {"c++ -Wall " + json + "-c warns.cpp", false, true, 2},
+        {cache + "c++ -Wall -c warns.cpp", true, true, 1},
+        {cache + "c++ -Wall -fdiagnostics-color=always -c warns.cpp", true, true, 1},
+        {german + cache + "c++ -Wall -c warns.cpp", true, true, 1},
+        {"c++ -c missing.cpp", false, true, 1},
     };
     // How often the compiles through the gate found what the compile before it stored.
     const auto hits = [&] {
@@ -50,16 +69,19 @@ TEST(BuildGate, FailsEveryCompileThatWarnsHoweverTheMessagesAreDressedAndDropsIt
         const std::size_t at = stats.find("direct_cache_hit\t");
         return at == stats.npos ? -1 : std::stoi(stats.substr(at + std::string_view("direct_cache_hit\t").size()));
     };
-    for (const auto& [compile, cachedBefore, fails] : cases) {
-        const std::string command = compile + " -o out.o";
+    for (const auto& [compile, cachedBefore, fails, compilerRuns] : cases) {
+        const std::string command = path + compile + " -o out.o";
         if (cachedBefore) {
             ASSERT_EQ(RunIn(folder.path(), command).exitCode, 0) << command;
         }
         const int hitsBefore = hits();
+        fs::remove(compiles);
         const ChildProcess::Outcome outcome = RunIn(folder.path(), "'" + gate.string() + "' " + command);
         EXPECT_EQ(outcome.exitCode != 0, fails) << command << "\n" << outcome.output;
         EXPECT_EQ(fs::exists(folder.path() / "out.o"), !fails) << command;
         EXPECT_EQ(hits() - hitsBefore, cachedBefore ? 1 : 0) << command;
+        EXPECT_EQ(std::ranges::count(fs::exists(compiles) ? folder.Read("compiles") : "", '\n'), compilerRuns)
+            << command;
         fs::remove(folder.path() / "out.o");
     }
 }
