@@ -137,12 +137,12 @@ TEST_F(BadReplies, AReplyThatIsNotWhatWasAskedForChangesNoSavedValueNoDiamondAnd
     store().SetString("leaderboardJson", ToJson(std::vector<PlayerDTO>{{.score = 9, .level = 6, .playerUid = "BOB"}}));
     store().SetString("dealsJson", ToJson(std::vector<DealPackDTO>{{"Pack", "", "2026-03-09T15:04:30Z", {}}}));
     store().SetInt("store-tutorial-1", 1);
-    Pending("U");
+    Pending(U);
 
     const std::string flags = R"("writeScoreBackToMobile":1,"writeDiamondBackToMobile":1)";
     const std::string uid = "0123456789abcdef0123456789abcdef";
     Challenge other = Between(Side::P2, Status::RUNNING);
-    other.uid = "V";
+    other.uid = uid;
     Challenge eves = Between(Side::P2, Status::RUNNING);
     eves.player2Uid = "EVE";
     Challenge fromEve = Between(Side::P2, Status::RUNNING);
@@ -162,11 +162,18 @@ TEST_F(BadReplies, AReplyThatIsNotWhatWasAskedForChangesNoSavedValueNoDiamondAnd
     Challenge noUid = WonByAnn();
     noUid.uid = "";
     Challenge strangers = WonByAnn();
-    strangers.uid = "W";
+    strangers.uid = uid;
     strangers.player1Uid = "EVE";
     strangers.player2Uid = "CAT";
     const auto list = [](const Challenge& challenge) { return ToJson(std::vector{challenge}); };
     const std::string running = ToJson(Between(Side::P2, Status::RUNNING));
+    // Replies that a confirmation could be taken for: another uid, and the challenge's own as a careless check sees it.
+    const std::string ownUid = U;
+    std::string shouted = ownUid;
+    for (char& c : shouted) c = static_cast<char>(std::toupper(c));
+    const Replies notTheUid{uid, shouted, ownUid + '\n', ' ' + ownUid, fmt::format(R"({{"uid":"{}"}})", ownUid)};
+    Replies notTheUidNorARecord = notTheUid;
+    notTheUidNorARecord.push_back(running);
 
     const std::vector<Row> rows{
         {"player/addv2",
@@ -194,37 +201,37 @@ TEST_F(BadReplies, AReplyThatIsNotWhatWasAskedForChangesNoSavedValueNoDiamondAnd
          {R"({"diamond":700})", R"({"error":"maintenance","diamond":999})", ToJson(other), ToJson(eves),
           ToJson(fromEve), ToJson(fromNobody), ToJson(overBid), ToJson(invitation),
           running.substr(0, running.size() - 1), "[" + running + "]",
-          R"({"uid":"U","status":3,"player2Uid":"ANN","diamond":"300"})"},
+          fmt::format(R"({{"uid":"{}","status":3,"player2Uid":"ANN","diamond":"300"}})", ownUid)},
          "PopUp_Error"},
         {"refuseChallenge",
          {},
          [&] { OnScreen(unanswered, "ButtonRefuse", "PopUp_Refuse/ButtonYes"); },
-         {"V", "u", "U\n", " U", R"({"uid":"U"})", running},
+         notTheUidNorARecord,
          "PopUp_Error"},
         {"cancelChallenge",
          {},
          [&] { OnScreen(Between(Side::P1, Status::WAITING), "ButtonCancelChallenge", "PopUp_Cancel/ButtonYes"); },
-         {"V", "u", "U\n", R"({"uid":"U"})"},
+         notTheUid,
          "PopUp_Error"},
         {"surrender",
          {},
          [&] {
              OnScreen(Between(Side::P1, Status::RUNNING), "ButtonSurrenderSendRequest", "PopUp_Surrender/ButtonYes");
          },
-         {"V", "u", "U\n", R"({"uid":"U"})"},
+         notTheUid,
          "PopUp_Error"},
         {"challenges/update",
          {{"challenges/all", "[]"}},
          [&] { Open("00_Challenge_Home"); },
-         {"V", "u", "U\n", R"({"uid":"U"})"}},
+         notTheUid},
         {"updaterewardstatus",
          {{"challenges/all", list(WonByAnn())}},
          [&] { Open("00_Challenge_Home"); },
-         {"V", "u", "U\n", R"({"uid":"U"})"}},
+         notTheUid},
         {"balancefirstbid",
          {{"challenges/all", list(Between(Side::P1, Status::RUNNING, 300, 200))}},
          [&] { Open("00_Challenge_Home"); },
-         {"V", "u", "U\n", R"({"uid":"U"})"}},
+         notTheUid},
         {"challenges/all", {}, [&] { Open("00_Challenge_Home"); }, {"[{}]", list(noUid), list(strangers)}},
         {"top250",
          {},
@@ -257,7 +264,9 @@ TEST_F(BadReplies, AReplyThatIsNotWhatWasAskedForChangesNoSavedValueNoDiamondAnd
                  OpenObjects("- {name: Notifier, ChallengeNotification: {}}");
          },
          {R"([{"id":99}])", list(eveInvited), list(numbered(Between(Side::P1, Status::WAITING))),
-          list(numbered(Between(Side::P2, Status::RUNNING)))}},
+          list(numbered(Between(Side::P2, Status::RUNNING))),
+          // Its uid not in the backend's form: taken, it would mark every invitation still to come as seen.
+          R"([{"id":2147483647,"uid":"N","status":2,"player1Uid":"BOB","player1Name":"Bob","player2Uid":"ANN"}])"}},
         // Before the first upload has gone through, when the game holds no long id: a record that names no inviter is
         // nobody's, not this player's. Last, since it drops the long id.
         {"challenges/all",
@@ -266,10 +275,12 @@ TEST_F(BadReplies, AReplyThatIsNotWhatWasAskedForChangesNoSavedValueNoDiamondAnd
              store().DeleteKey("uid");
              Open("00_Challenge_Home");
          },
-         {R"([{"uid":"W","status":4,"player1FirstDiamondBid":500}])",
-          R"([{"uid":"W","status":3,"diamond":0,"player1FirstDiamondBid":500}])",
-          R"([{"uid":"W","player2Uid":"ANN","status":4,"player1FirstDiamondBid":500}])",
-          R"([{"uid":"W","player1Uid":"","player2Uid":"ANN","status":3,"diamond":0,"player1FirstDiamondBid":500}])"}},
+         {fmt::format(R"([{{"uid":"{}","status":4,"player1FirstDiamondBid":500}}])", uid),
+          fmt::format(R"([{{"uid":"{}","status":3,"diamond":0,"player1FirstDiamondBid":500}}])", uid),
+          fmt::format(R"([{{"uid":"{}","player2Uid":"ANN","status":4,"player1FirstDiamondBid":500}}])", uid),
+          fmt::format(
+              R"([{{"uid":"{}","player1Uid":"","player2Uid":"ANN","status":3,"diamond":0,"player1FirstDiamondBid":500}}])",
+              uid)}},
     };
 
     for (const Row& row : rows) {

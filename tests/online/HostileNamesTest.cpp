@@ -182,7 +182,8 @@ TEST_F(HostileNames, DrawInvisibleCharactersAsNothing) {
 // The desktop draws the notification, and a control would break its lines or its markup.
 TEST_F(HostileNames, ReachTheNotifierWithoutControls) {
     Challenge invitation{.id = 1,
-                         .uid = "U",
+                         .uid = U,
+                         .player1Uid = "BOB",
                          .player1Name = "Bob" + invisible + stackedMarks,
                          .player2Uid = "ANN",
                          .status = Challenge::ChallengeStatus::WAITING};

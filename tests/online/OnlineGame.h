@@ -76,12 +76,15 @@ protected:
         RunFrames(2);
     }
 
+    /// The uid of the challenge between Ann and Bob, in the backend's form.
+    static constexpr const char* U = "5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a";
+
     int diamonds() { return store().GetInt("Diamond"); }
     static Challenge& current() { return ChallengeContainer::instance->challenge; }
 
     /// A challenge between Ann and Bob as the backend would send it, with an hour left. Slot n holds level n.
     static Challenge Between(Side ann, Status status, int bid = 300, int stake = 300) {
-        Challenge challenge{.uid = "U",
+        Challenge challenge{.uid = U,
                             .player1Uid = "ANN",
                             .player1Name = "Ann",
                             .player2Uid = "BOB",

@@ -39,9 +39,8 @@ void BeginComposing(Challenge& challenge) {
 /// a stake that nobody agreed to.
 bool IsAcceptanceOf(const Challenge& reply, const Challenge& asked) {
     const bool accepted = reply.status == Status::RUNNING || reply.status == Status::END;
-    return accepted && !reply.uid.empty() && reply.uid == asked.uid && reply.player1Uid == asked.player1Uid &&
-           reply.player2Uid == Saved().GetString(SavedKey::playerUid) && reply.diamond >= 0 &&
-           reply.diamond <= asked.player1FirstDiamondBid;
+    return accepted && ChallengeUtil::SideIfOwn(reply) == Challenge::Side::P2 && reply.uid == asked.uid &&
+           reply.player1Uid == asked.player1Uid && reply.diamond >= 0 && reply.diamond <= asked.player1FirstDiamondBid;
 }
 
 void RestoreRowPosition(Transform& row, float& x) {

@@ -21,13 +21,6 @@ using Status = Challenge::ChallengeStatus;
 
 bool IsSelf(const std::string& publicId) { return publicId == Saved().GetString(SavedKey::playerUid); }
 
-/// The backend names the inviter of every challenge. A record that names none would pass for this player's own
-/// invitation while the game holds no long id yet, and pay back a stake that was never paid.
-bool IsOwn(const Challenge& challenge) {
-    return !challenge.uid.empty() && !challenge.player1Uid.empty() &&
-           (ChallengeUtil::IsSelfPlayer1(challenge) || IsSelf(challenge.player2Uid));
-}
-
 void AttachItem(SceneObject& tile, Challenge& challenge) {
     challenge.SetDeviceEndTime(Calendar::Now());
     auto& item = tile.AddComponent<ChallengeItem>();
@@ -88,7 +81,7 @@ void ChallengeHomeController::FetchChallenges() {
     zorvaneServer->StartRoutine(ZorvaneServer::GetChallengesJson([this, pending](const std::string& reply) {
         challenges = FromJsonArray<RootChallenge>(reply).challenges;
         // Only this player's challenges are shown and settled: any other record could pay out what nobody owes.
-        std::erase_if(challenges, [](const Challenge& challenge) { return !IsOwn(challenge); });
+        std::erase_if(challenges, [](const Challenge& challenge) { return !ChallengeUtil::SideIfOwn(challenge); });
         Settlement::BookListedInvitations(challenges, TryFromJsonArray<RootChallenge>(reply).has_value());
         for (Challenge& challenge : challenges) {
             PendingResults::Overlay(challenge, pending);

@@ -24,6 +24,10 @@ Challenge::Side GetOwnSide(const Challenge& challenge) {
     return IsSelfPlayer1(challenge) ? Challenge::Side::P1 : Challenge::Side::P2;
 }
 
+std::optional<Challenge::Side> SideIfOwn(const Challenge& challenge) {
+    return challenge.SideOf({Saved().GetString(SavedKey::uid), Saved().GetString(SavedKey::playerUid)});
+}
+
 std::string GetPName(const Challenge& challenge) { return IsSelfPlayer1(challenge) ? "P1" : "P2"; }
 
 std::string GetPName(std::string_view challengeUpdateKey) {

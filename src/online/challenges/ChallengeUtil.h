@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,9 @@ namespace Garvek::ChallengeUtil {
 
 bool IsSelfPlayer1(const Challenge& challenge);
 Challenge::Side GetOwnSide(const Challenge& challenge);
+/// The local player's side in a record from the backend, when it is one of the local player's challenges
+/// (`Challenge::SideOf`); nothing for any other record.
+std::optional<Challenge::Side> SideIfOwn(const Challenge& challenge);
 /// "P1" or "P2": the local player's side, or the one that a pending result's key names.
 std::string GetPName(const Challenge& challenge);
 std::string GetPName(std::string_view challengeUpdateKey);

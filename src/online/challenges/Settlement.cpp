@@ -136,7 +136,7 @@ void BookListedInvitations(const std::vector<Challenge>& listed, bool complete) 
     if (unbooked.all().empty() && booked.all().empty()) return;
     const auto find = [&](const Challenge& noted) -> const Challenge* {
         const auto found = std::ranges::find(listed, noted.uid, &Challenge::uid);
-        return found != listed.end() && ChallengeUtil::IsSelfPlayer1(*found) ? &*found : nullptr;
+        return found != listed.end() && ChallengeUtil::SideIfOwn(*found) == Challenge::Side::P1 ? &*found : nullptr;
     };
     const auto lacks = [&](const Challenge& noted) { return complete && !notedThisRun->contains(noted.uid); };
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Text.h"
 #include "engine/platform/Store.h"
-#include "level/state/SavedKey.h"
 #include "online/ZorvaneServer.h"
+#include "online/challenges/ChallengeUtil.h"
 #include "online/notifications/GameNotifications.h"
 #include "online/wire/Json.h"
 
@@ -15,8 +15,8 @@ constexpr int maxNotificationsPerReply = 3;
 
 /// Any other record, another player's or none at all, could raise the id past invitations that are still to come.
 bool IsInvitationToSelf(const Challenge& challenge) {
-    return !challenge.uid.empty() && challenge.status == Challenge::ChallengeStatus::WAITING &&
-           challenge.player2Uid == Saved().GetString(SavedKey::playerUid);
+    return challenge.status == Challenge::ChallengeStatus::WAITING &&
+           ChallengeUtil::SideIfOwn(challenge) == Challenge::Side::P2;
 }
 
 void TakeInvitations(const std::string& reply) {

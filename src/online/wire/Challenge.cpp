@@ -15,6 +15,14 @@ int Total(const Challenge& challenge, Challenge::Side side, int Challenge::Resul
 
 bool Challenge::IsUid(std::string_view text) { return IsBackendId(text); }
 
+std::optional<Challenge::Side> Challenge::SideOf(const PlayerIds& player) const {
+    // An empty side would stand for a player who holds no id yet.
+    if (!IsUid(uid) || player1Uid.empty() || player2Uid.empty()) return std::nullopt;
+    if (player1Uid == player.longId || player1Uid == player.publicId) return Side::P1;
+    if (player2Uid == player.publicId) return Side::P2;
+    return std::nullopt;
+}
+
 int Challenge::ScoreTotal(Side side) const { return Total(*this, side, &Result::score); }
 
 int Challenge::LostLifeTotal(Side side) const { return Total(*this, side, &Result::lostLife); }

@@ -16,6 +16,12 @@ struct Challenge {
     enum class ChallengeRewardStatus { OPEN, REWARED };
     /// P1 is the inviter, P2 the invitee.
     enum class Side { P1, P2 };
+    /// How records name one player: by the long id that the backend gave the player's device, which a challenge being
+    /// composed holds for its inviter, or by the public id, which the backend's records hold for either side.
+    struct PlayerIds {
+        std::string_view longId;
+        std::string_view publicId;
+    };
 
     /// What one player made of one slot.
     struct Result {
@@ -72,6 +78,10 @@ struct Challenge {
     static constexpr bool IsSlot(int number) { return number >= 1 && number <= slotCount; }
     /// Whether a text has the form of the uids that the backend gives challenges: 32 lower-case hexadecimal digits.
     static bool IsUid(std::string_view text);
+    /// The player's side, when this is one of that player's challenges as the backend records them: under a uid of
+    /// its form, both sides named, one of them the player. Nothing for any other record: a look-alike could pay out,
+    /// or mark invitations as seen, on behalf of no challenge at all.
+    std::optional<Side> SideOf(const PlayerIds& player) const;
     /// The side that chooses the level of a slot.
     static constexpr Side OwnerOf(int number) { return number % 2 == 0 ? Side::P1 : Side::P2; }
 

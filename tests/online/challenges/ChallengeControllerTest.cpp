@@ -164,7 +164,7 @@ TEST_F(ChallengeScreen, TheInviteesSliderEndsAtTheBidAndTheBalanceLimitsTheStake
 TEST_F(ChallengeScreen, ASecondPressWhileARequestIsUnderWayIsIgnored) {
     const std::string running = ToJson(Between(Side::P2, Status::RUNNING));
     for (const auto& [ann, opener, button, reply, balance] :
-         {std::tuple{Side::P1, "ButtonCancelChallenge", "PopUp_Cancel/ButtonYes", "U", 1300},
+         {std::tuple{Side::P1, "ButtonCancelChallenge", "PopUp_Cancel/ButtonYes", U, 1300},
           {Side::P2, "Button_Accept", "PopUp_ChallengeAmount/ButtonOK", running.c_str(), 1000}}) {
         backend.SetScript([body = std::string{reply}](const auto&) { return FakeHttpServer::Reply{200, body, 0.4}; });
         Show(Between(ann, Status::WAITING));

@@ -14,7 +14,7 @@ protected:
     /// Opens the list with one challenge in it. Confirmations fail unless `confirming`.
     void Visit(const Challenge& challenge, bool confirming = false) {
         std::map<std::string, std::string> answers{{"challenges/all", ToJson(std::vector{challenge})}};
-        if (confirming) answers.insert({{"challengeUid=U", "U"}, {"challenges/update", "U"}});
+        if (confirming) answers.insert({{std::string{"challengeUid="} + U, U}, {"challenges/update", U}});
         Answer(answers);
         Open("00_Challenge_Home");
         AwaitShown("DiamondAmount");
@@ -28,7 +28,10 @@ protected:
         return challenge;
     }
 
-    bool HasMarker() { return store().HasKey("challenge-reward-update-U") || store().HasKey("balance-first-bid-U"); }
+    bool HasMarker() {
+        return store().HasKey(std::string{"challenge-reward-update-"} + U) ||
+               store().HasKey(std::string{"balance-first-bid-"} + U);
+    }
 };
 
 TEST_F(ChallengeList, EachSettlementIsPaidOnceHoweverOftenItsConfirmationFails) {
@@ -67,7 +70,7 @@ TEST_F(ChallengeList, APaymentIsOnDiskByTheTimeItsConfirmationLeaves) {
     std::filesystem::copy(dataFolder(), remains.path());
     const Store recovered(remains.path());
     EXPECT_EQ(recovered.GetInt("Diamond"), 1300);
-    EXPECT_TRUE(recovered.HasKey("challenge-reward-update-U"));
+    EXPECT_TRUE(recovered.HasKey(std::string{"challenge-reward-update-"} + U));
 }
 
 /// Ann's invitation of Bob for 300, and the challenge that the backend makes of it.
@@ -221,7 +224,7 @@ TEST_F(ChallengeList, ARunningTileCountsDownOnTheDevicesClock) {
 
 TEST_F(ChallengeList, APendingResultIsShownAtOnceAndKeptUntilItIsConfirmed) {
     const Challenge running = Between(Side::P2, Status::RUNNING);
-    const std::string key = "challenge-U-level-3-pName-P2";
+    const std::string key = fmt::format("challenge-{}-level-3-pName-P2", U);
     store().SetString("challenge-update-keys", ":broken");
     store().SetString("broken", "{");
     Show(running);
@@ -240,7 +243,7 @@ TEST_F(ChallengeList, APendingResultIsShownAtOnceAndKeptUntilItIsConfirmed) {
     Await("the confirmation", [&] { return !store().HasKey(key); });
     EXPECT_EQ(store().GetString("challenge-update-keys"), ":broken");
     EXPECT_EQ(FromJson<ChallengeUpdateDTO>(RequestsTo("challenges/update").back().body),
-              (ChallengeUpdateDTO{"", "U", "long-ann", 3, 70, 4}));
+              (ChallengeUpdateDTO{"", U, "long-ann", 3, 70, 4}));
 }
 
 }  // namespace
