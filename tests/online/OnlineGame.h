@@ -6,6 +6,7 @@
 #include "online/Settings.h"
 #include "online/challenges/ChallengeContainer.h"
 #include "online/wire/Json.h"
+#include "server_support/HttpConnection.h"
 #include "server_support/ServerProcess.h"
 #include "support/FakeHttpServer.h"
 #include "support/TestGame.h"
@@ -46,6 +47,13 @@ protected:
             }
             return FakeHttpServer::Reply{500, "failed"};
         });
+    }
+
+    /// Passes a request on to the real backend, and gives back its answer.
+    static FakeHttpServer::Reply Relay(const Backend::ServerProcess& server, const FakeHttpServer::Request& request) {
+        const auto reply = Backend::HttpConnection(server.port())
+                               .Call({request.method, request.target, {}, request.headers.at("API-Key"), request.body});
+        return reply ? FakeHttpServer::Reply{static_cast<int>(reply->status), reply->body} : FakeHttpServer::Reply{500};
     }
 
     std::vector<FakeHttpServer::Request> RequestsTo(std::string_view part) const {

@@ -1,7 +1,6 @@
 #include "online/ZorvaneServer.h"
 
 #include "online/OnlineGame.h"
-#include "server_support/HttpConnection.h"
 #include "support/TempFolder.h"
 
 namespace Garvek {
@@ -107,11 +106,7 @@ TEST_F(ZorvaneServerTest, AnUploadTakesOverOnlyWhatThePlayersOwnRecordCarries) {
 
 TEST_F(ZorvaneServerTest, AStrayUploadReplyLeavesTheAccountOnTheRealBackend) {
     const Backend::ServerProcess server;
-    const auto relay = [&server](const FakeHttpServer::Request& request) {
-        const auto reply = Backend::HttpConnection(server.port())
-                               .Call({request.method, request.target, {}, request.headers.at("API-Key"), request.body});
-        return FakeHttpServer::Reply{static_cast<int>(reply->status), reply->body};
-    };
+    const auto relay = [&server](const FakeHttpServer::Request& request) { return Relay(server, request); };
     backend.SetScript(relay);
     ReplyTo(Upload);
     const std::string longId = store().GetString("uid");
