@@ -222,6 +222,24 @@ TEST_F(ChallengeScreen, AnUnreadableAcceptReplyIsAFailureAndAGoodOneStartsTheCou
     EXPECT_FALSE(IsShown("ButtonSurrenderSendRequest"));
 }
 
+// The backend took the first accept, whose reply was lost, and the challenge was decided before the player asked again.
+TEST_F(ChallengeScreen, AnAcceptAnsweredWithTheDecidedChallengeBooksItsStake) {
+    Show(Between(Side::P2, Status::WAITING));
+    Tap("Button_Accept");
+    Tap("PopUp_ChallengeAmount/ButtonOK");
+    AwaitShown("PopUp_Error");
+
+    Challenge decided = Played(Status::END, {30});
+    decided.diamond = 120;
+    decided.playerWonUid = "BOB";
+    Answer({{"acceptChallenge", ToJson(decided)}});
+    Tap("PopUp_Error/ButtonOK");
+    Tap("PopUp_ChallengeAmount/ButtonOK");
+    AwaitShown("Text_ChallengeLost");
+    EXPECT_EQ(diamonds(), 880);
+    EXPECT_EQ(current().status, Status::END);
+}
+
 TEST_F(ChallengeScreen, TheHelpFitsTheStateAndOpensByItselfOnce) {
     store().DeleteKey("challenge-tutorial-1");
     Show(Unanswered(Side::P2));
