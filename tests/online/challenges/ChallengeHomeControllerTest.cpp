@@ -160,6 +160,18 @@ TEST_F(AnnsInvitation, ACancelPaysBackOnceWhatWasBookedWhereverItsReplyGoes) {
     EXPECT_EQ(diamonds(), 1000);
 }
 
+// The cancel's reply is lost, so only the list that shows the cancel can pay the stake back.
+TEST_F(AnnsInvitation, ABookedOneOutlivesAListThatCouldNotBeRead) {
+    for (const char* unreadable : {R"({"error":"maintenance"})", "<html>", ""}) {
+        store().SetInt("Diamond", 1000);
+        Send(true);
+        OpenList(unreadable);
+        Cancel(false);
+        VisitTwice(Status::CANCEL);
+        EXPECT_EQ(diamonds(), 1000) << unreadable;
+    }
+}
+
 TEST_F(AnnsInvitation, OneSentAgainOnTheSameTermsKeepsItsUidAndOneOnOtherTermsGetsANewOne) {
     Send(false);
     const std::string first = made.uid;
