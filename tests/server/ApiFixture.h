@@ -9,6 +9,10 @@
 
 namespace Backend {
 
+/// The form of every id that the backend makes, 32 lower-case hexadecimal digits, written out here: the code under
+/// test judges ids by a function of its own.
+inline testing::Matcher<const std::string&> InIdForm() { return testing::MatchesRegex("[0-9a-f]{32}"); }
+
 /// The API without its network, on a database in memory and a clock that the test sets.
 class ApiFixture : public testing::Test {
 protected:

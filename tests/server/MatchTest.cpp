@@ -62,7 +62,7 @@ TEST_F(MatchTest, AnInvitationTakesOnlyTheInvitersLevelsAndBid) {
     terms.slot(2).difficulty = 3;
     terms.result(2, Side::P1).score = 999;
     Invite();
-    EXPECT_TRUE(Challenge::IsUid(terms.uid)) << terms.uid;
+    EXPECT_THAT(terms.uid, InIdForm());
 
     const Challenge seen = SeenBy(bob);
     EXPECT_THAT(Ask(List(bob)), testing::Not(testing::HasSubstr(ann.uid)));
@@ -109,7 +109,7 @@ TEST_F(MatchTest, AnInvitationAskedForAgainUnderItsUidIsMadeOnceAndNoOtherTakesT
     for (const char* uid : {"U", "0123456789ABCDEF0123456789ABCDEF", " 0123456789abcdef0123456789abcdef"}) {
         unlike.uid = uid;
         const std::string made = Ask(Post("challenges/invite", unlike));
-        EXPECT_TRUE(Challenge::IsUid(made) && made != terms.uid) << made;
+        EXPECT_THAT(made, testing::AllOf(InIdForm(), testing::Ne(terms.uid)));
     }
     EXPECT_EQ(Challenges(List(ann)).size(), 4);
 }

@@ -30,7 +30,7 @@ TEST_F(PlayersTest, APublicIdIsTakenOnceItsLongIdHasBeenPresented) {
     const PlayerDTO lost = Upload(fresh), ann = Upload(fresh);
     EXPECT_NE(ann.uid, lost.uid);
     // The game takes a long id only in this form.
-    EXPECT_TRUE(PlayerDTO::IsLongId(ann.uid)) << ann.uid;
+    EXPECT_THAT(ann.uid, InIdForm());
     EXPECT_EQ(ann.writeDiamondBackToMobile, 0);
     EXPECT_EQ(StatusOf(Poll(lost)), 403);
     EXPECT_THAT(TopList(), IsEmpty());
