@@ -129,7 +129,7 @@ TEST_F(ChallengeScreen, AnOpponentWithAnEmptyNameIsShownAsOne) {
         }
     }
 
-    Answer({{"refuseChallenge", "U"}});
+    Answer({{"refuseChallenge", U}});
     Show(invitation);
     Tap("ButtonRefuse");
     Tap("PopUp_Refuse/ButtonYes");
