@@ -111,7 +111,10 @@ const Node& ReadRaw(std::string_view path) {
     if (!file) throw ContentError("there is no file " + name);
     std::ostringstream text;
     text << file.rdbuf();
-    return parsedFiles->emplace(path, Node::Parse(text.str(), name)).first->second;
+    Node parsed = Node::Parse(text.str(), name);
+    // An emptied file would otherwise read as a scene or template of nothing, such as a menu with no way out.
+    if (parsed.IsNothing()) parsed.Fail("the file is empty: it describes nothing");
+    return parsedFiles->emplace(path, std::move(parsed)).first->second;
 }
 
 Node Read(std::string_view path, const Node& values) { return Substitute(ReadRaw(path), values); }
