@@ -35,6 +35,17 @@
 namespace Garvek {
 
 void RegisterFrontendComponents() {
+    // What each screen cannot be left without.
+    Scene::RunBy<IntroController>({"00_Intro"}, "IntroController");
+    Scene::RunBy<MainMenuController>({"01_MainMenu"}, "MainMenuController");
+    Scene::RunBy<LevelSelectController>({"02_LevelSelect", "02_LevelSelect_TUT"}, "LevelSelectController");
+    Scene::RunBy<TowerSelectController>({"03_TowerSelect", "03_TowerSelect_TUT"}, "TowerSelectController");
+    Scene::RunBy<DifficultySelectController>({"04_DifficultySelect", "04_DifficultySelect_TUT"},
+                                             "DifficultySelectController");
+    Scene::RunBy<AbilitySelectController>({"04_SupportSelect", "04_SupportSelect_TUT"}, "AbilitySelectController");
+    Scene::RunBy<StoreController>({"05_AbilityShop", "05_AbilityShop_TUT"}, "StoreController");
+    Scene::RunBy<DiamondStoreController>({"07_DiamondStore"}, "DiamondStoreController");
+    Scene::RunBy<VideoController>({"09_Videos"}, "VideoController");
     RegisterComponent<AbilitySelectController>("AbilitySelectController");
     RegisterComponent<AspectRatioFit>("AspectRatioFit");
     RegisterComponent<btnFX>("btnFX");

@@ -14,6 +14,11 @@
 namespace Garvek {
 
 void RegisterOnlineComponents() {
+    // What each screen cannot be left without.
+    Scene::RunBy<ChallengeHomeController>({"00_Challenge_Home"}, "ChallengeHomeController");
+    Scene::RunBy<ChallengeController>({"01_Challenge_Main"}, "ChallengeController");
+    Scene::RunBy<ChallengeLevelSelectController>({"01_Challenge_LevelSelect"}, "ChallengeLevelSelectController");
+    Scene::RunBy<LeaderboardController>({"06_Leaderboards"}, "LeaderboardController");
     RegisterComponent<Autocomplete>("Autocomplete");
     RegisterComponent<ChallengeContainer>("ChallengeContainer");
     RegisterComponent<ChallengeController>("ChallengeController");

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/Holdings.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
 namespace Engine {
@@ -78,7 +79,7 @@ bool Holds(SceneObject& root, bool (*is)(const Component&)) {
 
 void WithholdUnmet(std::span<Component* const> components) { WithholdAll(components, false); }
 
-bool JudgeScene(SceneObject& root, std::string_view name) {
+bool JudgeScene(SceneObject& root, std::string_view name, std::string_view file) {
     std::vector<Component*> all;
     Collect(root, all);
     WithholdAll(all, true);
@@ -88,6 +89,15 @@ bool JudgeScene(SceneObject& root, std::string_view name) {
         Log::Error(fmt::format("The scene {} cannot go on without its {} on \"{}\": mend {}", name,
                                ReadableTypeName(typeid(*component)), PathOf(component->object()),
                                component->source().file()));
+        return false;
+    }
+    // Such as a menu whose controller is left out: nothing would lead back from it. A scene that code built with
+    // nothing in it, as tests do, is left alone; a file that describes nothing is an error of its own.
+    const Scene::Runner* runner = Scene::RunnerOf(name);
+    const auto runs = [runner](const Component* component) { return !component->withheld() && runner->is(*component); };
+    if (runner && root.childCount() > 0 && std::ranges::none_of(all, runs)) {
+        Log::Error(fmt::format("{}: the scene {} has no {}, which runs it and leads out of it; it is not opened", file,
+                               name, runner->name));
         return false;
     }
     return true;

@@ -16,7 +16,7 @@ void WithholdUnmet(std::span<Component* const> components);
 
 /// Judges every need of the components of the scene built below `root`, also those of the scene. False, with an error
 /// that says which file to mend, when the scene cannot go on.
-bool JudgeScene(SceneObject& root, std::string_view name);
+bool JudgeScene(SceneObject& root, std::string_view name, std::string_view file);
 
 /// The object's place, and the scene being built or running: `"Canvas/Menu" in the scene 01_MainMenu`.
 std::string PlaceInScene(const SceneObject& object);

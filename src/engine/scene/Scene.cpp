@@ -22,6 +22,11 @@ std::map<std::string, Scene::Reader>& ReadersByFolder() {
     return readers;
 }
 
+std::map<std::string, Scene::Runner, std::less<>>& Runners() {
+    static std::map<std::string, Scene::Runner, std::less<>> runners;
+    return runners;
+}
+
 }  // namespace
 
 SceneObject& CreateObject(std::string name, SceneObject* parent) {
@@ -77,6 +82,15 @@ const std::string& Scene::Refused() { return World::Current().refusedName(); }
 const std::string& Scene::File() { return World::Current().sceneFile(); }
 
 SceneObject& Scene::Aside() { return World::Current().asideRoot(); }
+
+void Scene::RunBy(std::string scene, std::string runner, bool (*is)(const Component&)) {
+    Runners()[std::move(scene)] = {std::move(runner), is};
+}
+
+const Scene::Runner* Scene::RunnerOf(std::string_view scene) {
+    const auto found = Runners().find(scene);
+    return found == Runners().end() ? nullptr : &found->second;
+}
 
 std::vector<std::string> Scene::List() {
     std::vector<std::string> names;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,22 @@ const std::string& File();
 /// A hidden root of the running scene, for objects that stand in for what the scene lacks: what is below it is never
 /// active and never found by a search, and goes with the scene.
 SceneObject& Aside();
+
+/// Makes `runner`, the component that `is` accepts, the one that runs the scene and leads out of it, such as a menu's
+/// controller: where the scene holds none that takes part, it is not opened, and the error names the scene's file.
+void RunBy(std::string scene, std::string runner, bool (*is)(const Component&));
+struct Runner {
+    std::string name;
+    bool (*is)(const Component&) = nullptr;
+};
+/// What `RunBy` said of the scene, or nothing.
+const Runner* RunnerOf(std::string_view scene);
+/// The same for each of `scenes`, run by a `T` of that name.
+template <class T>
+void RunBy(std::initializer_list<const char*> scenes, const char* runner) {
+    for (const char* scene : scenes)
+        RunBy(scene, runner, [](const Component& component) { return dynamic_cast<const T*>(&component) != nullptr; });
+}
 
 /// Every scene that `Load` knows, sorted.
 std::vector<std::string> List();

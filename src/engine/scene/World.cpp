@@ -176,7 +176,7 @@ bool World::RunSceneLoad() {
             Log::Error(error.what());
             return false;
         }
-        return JudgeScene(*next, request.name);
+        return JudgeScene(*next, request.name, request.file);
     }();
     loading_ = {};
     if (!judged) {

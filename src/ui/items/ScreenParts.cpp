@@ -5,6 +5,8 @@
 #include "engine/core/TypeName.h"
 #include "engine/scene/Needs.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "level/navigation/GameUtility.h"
@@ -53,7 +55,64 @@ void Heard(std::string_view lookup) {
     if (lookupListener) lookupListener(lookup);
 }
 
+template <class T>
+bool TakesPart(const SceneObject& object) {
+    const T* component = object.GetComponent<T>();
+    return component && !component->withheld();
+}
+
+bool TakesPointer(const SceneObject& object) {
+    const Image* image = object.GetComponent<Image>();
+    return image && !image->withheld() && image->blocksPointer;
+}
+
+/// A popup's shade: shown, over the whole of its parent, and taking the pointer.
+bool CoversItsParent(const SceneObject& object) {
+    const Rect* rect = object.GetComponent<Rect>();
+    const CanvasGroup* group = object.GetComponent<CanvasGroup>();
+    return object.activeSelf() && rect && rect->anchor().min == Vec2(0) && rect->anchor().max == Vec2(1) &&
+           TakesPointer(object) && !(group && !group->blocksPointer);
+}
+
+bool CoveredAfter(const SceneObject& object) {
+    const SceneObject* parent = object.holder();
+    if (!parent) return false;
+    for (int i = object.siblingIndex() + 1; i < parent->childCount(); ++i)
+        if (CoversItsParent(*parent->GetChild(i))) return true;
+    return false;
+}
+
+const SceneObject* Named(const SceneObject& below, std::string_view name) {
+    for (const SceneObject* child : below.children()) {
+        if (child->name == name) return child;
+        if (const SceneObject* found = Named(*child, name)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+bool CanBePressed(const SceneObject* control) {
+    if (!control || !TakesPart<Button>(*control) || !TakesPointer(*control)) return false;
+    // Up to its canvas, through objects that are shown and not covered.
+    for (const SceneObject* at = control; at; at = at->parent()) {
+        if (!at->activeSelf() || CoveredAfter(*at)) return false;
+        if (TakesPart<Canvas>(*at)) return true;
+    }
+    return false;
+}
+
+bool InACanvas(const SceneObject& object) {
+    for (const SceneObject* at = &object; at; at = at->parent())
+        if (TakesPart<Canvas>(*at)) return true;
+    return false;
+}
+
+bool CanBePressed(const Component& screen, std::string_view name) {
+    const SceneObject* top = &screen.object();
+    while (top->parent()) top = top->parent();
+    return CanBePressed(Named(*top->holder(), name));
+}
 
 SceneObject& Part(std::string_view path) {
     Heard(path);

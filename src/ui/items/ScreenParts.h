@@ -45,6 +45,14 @@ T& ComponentBelow(SceneObject& part) {
     return found && !found->withheld() ? *found : Lender(part, typeid(T)).GetOrAddComponent<T>();
 }
 
+/// Whether a player can press the control as its scene opens: it is shown, has a button that takes part and an image
+/// that takes the pointer, stands below a canvas, and no popup shown after it over the whole of its parent covers it.
+bool CanBePressed(const SceneObject* control);
+/// Whether the object stands on or below a canvas that takes part, without which nothing of it is drawn or pressed.
+bool InACanvas(const SceneObject& object);
+/// The same for the control of that name in the scene that `screen` is built in, such as its way back.
+bool CanBePressed(const Component& screen, std::string_view name);
+
 /// Hears each name or path that is looked up, found or not. It serves the sweep test of the shipped scenes, which then
 /// takes out each part that was looked up in turn, and checks that the scene says so and goes on. An empty function
 /// stops it.

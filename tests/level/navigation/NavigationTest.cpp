@@ -36,9 +36,8 @@ TEST(Progress, EveryRankHasItsBadge) {
 }
 
 TEST(DiamondStore, ClosesToWhereItWasOpenedOrElseToTheMainMenu) {
-    TestGame game(
-        {.files = {
-             {"scenes/Home.yaml", "[]"}, {"scenes/01_MainMenu.yaml", "[]"}, {"scenes/07_DiamondStore.yaml", "[]"}}});
+    // The shipped screens, which their controllers run.
+    TestGame game({.files = {{"scenes/Home.yaml", "[]"}}});
     game.Open("Home");
     for (auto [step, scene] : {std::pair{&Menu::ShowStore, "07_DiamondStore"},
                                {&Menu::CloseDiamondStore, "Home"},
