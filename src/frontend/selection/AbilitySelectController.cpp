@@ -66,6 +66,8 @@ void AbilitySelectController::Describe(Fields<AbilitySelectController>& fields) 
         .Required()
         .Add("abilityInformation", &AbilitySelectController::abilityInformation)
         .Required()
+        .NeedsThat("ExitButton, a control in reach that leads back",
+                   [](const AbilitySelectController& screen) { return CanBePressed(screen, "ExitButton"); })
         .Vital();
 }
 

@@ -25,6 +25,8 @@ void DifficultySelectController::Describe(Fields<DifficultySelectController>& fi
         .Required()
         .With<Button>()
         .WithBelow<Label>()
+        .NeedsThat("ExitButton, a control in reach that leads back",
+                   [](const DifficultySelectController& screen) { return CanBePressed(screen, "ExitButton"); })
         .Vital();
 }
 

@@ -99,6 +99,8 @@ void TowerSelectController::Describe(Fields<TowerSelectController>& fields) {
         .Required()
         .Add("towerIconsTransparent", &TowerSelectController::towerIconsTransparent)
         .Add("enabledTowers", &TowerSelectController::enabledTowers)
+        .NeedsThat("ExitButton, a control in reach that leads back",
+                   [](const TowerSelectController& screen) { return CanBePressed(screen, "ExitButton"); })
         .Vital();
 }
 

@@ -71,6 +71,8 @@ void StoreController::Describe(Fields<StoreController>& fields) {
         .Add("DealPopup3", &StoreController::DealPopup3)
         .Required()
         .Action("UpdateDealCountdown", &StoreController::UpdateDealCountdown)
+        .NeedsThat("ExitButton, a control in reach that leads back",
+                   [](const StoreController& screen) { return CanBePressed(screen, "ExitButton"); })
         .Vital();
 }
 

@@ -102,6 +102,8 @@ void MainMenuController::Describe(Fields<MainMenuController>& fields) {
         .Action("OnSettingsButton", &MainMenuController::OnSettingsButton)
         .Action("OnContinueGameButton", &MainMenuController::OnContinueGameButton)
         .Action("OnLeaderboardButton", &MainMenuController::OnLeaderboardButton)
+        .NeedsThat("buttonNewGame in reach, which leads into the game",
+                   [](const MainMenuController& menu) { return CanBePressed(menu.buttonNewGame.get()); })
         .Vital();
 }
 

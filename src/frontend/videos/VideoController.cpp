@@ -14,7 +14,12 @@ namespace Garvek {
 using namespace ScreenParts;
 
 void VideoController::Describe(Fields<VideoController>& fields) {
-    fields.Add("Video", &VideoController::Video).Required().Add("Content", &VideoController::Content).Vital();
+    fields.Add("Video", &VideoController::Video)
+        .Required()
+        .Add("Content", &VideoController::Content)
+        .NeedsThat("ExitButton, a control in reach that leads back",
+                   [](const VideoController& screen) { return CanBePressed(screen, "ExitButton"); })
+        .Vital();
 }
 
 void VideoController::OnStart() {

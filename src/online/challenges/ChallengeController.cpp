@@ -80,6 +80,8 @@ void ChallengeController::Describe(Fields<ChallengeController>& fields) {
         .Add("player1CharPhoto2", &Self::player1CharPhoto2)
         .Add("player2CharPhoto2", &Self::player2CharPhoto2)
         .NeedsInScene<ChallengeContainer>()
+        .NeedsThat("CloseButton, a control in reach that leads back",
+                   [](const ChallengeController& screen) { return CanBePressed(screen, "CloseButton"); })
         .Vital();
 }
 

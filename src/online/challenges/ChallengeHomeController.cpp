@@ -50,6 +50,8 @@ void ChallengeHomeController::Describe(Fields<ChallengeHomeController>& fields) 
         .Add("Lost", &Self::Lost)
         .Required()
         .NeedsInScene<ChallengeContainer>()
+        .NeedsThat("CloseButton, a control in reach that leads back",
+                   [](const ChallengeHomeController& screen) { return CanBePressed(screen, "CloseButton"); })
         .Vital();
 }
 

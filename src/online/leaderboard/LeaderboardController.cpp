@@ -34,6 +34,8 @@ void LeaderboardController::Describe(Fields<LeaderboardController>& fields) {
         .Add("RankLegend", &Self::RankLegend)
         .Add("RankInsane", &Self::RankInsane)
         .Action("ShowGlobalLeaderboard", &Self::ShowGlobalLeaderboard)
+        .NeedsThat("CloseButton, a control in reach that leads back",
+                   [](const LeaderboardController& screen) { return CanBePressed(screen, "CloseButton"); })
         .Vital();
 }
 

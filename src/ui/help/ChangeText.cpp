@@ -1,10 +1,25 @@
 #include "ui/help/ChangeText.h"
 
+#include <algorithm>
+
+#include "engine/widgets/Button.h"
 #include "level/utilities/GameObjectTools.h"
 #include "ui/items/OptionalParts.h"
 #include "ui/items/ScreenParts.h"
 
 namespace Garvek {
+
+namespace {
+
+/// The help covers its screen until the last sentence: without a button that goes on, nothing leads out of it.
+bool GoesOn(const ChangeText& help) {
+    const Button* button = help.continueButton ? help.continueButton->GetComponent<Button>() : nullptr;
+    return !help.continueButton ||  // which `Required` reports
+           (button &&
+            std::ranges::any_of(button->actions, [&](const Action& action) { return action.target.get() == &help; }));
+}
+
+}  // namespace
 
 void ChangeText::Describe(Fields<ChangeText>& fields) {
     fields.Add("textDisplay", &ChangeText::textDisplay)
@@ -14,7 +29,9 @@ void ChangeText::Describe(Fields<ChangeText>& fields) {
         .Add("continueButton", &ChangeText::continueButton)
         .Required()
         .Add("parentCanvas", &ChangeText::parentCanvas)
-        .Action("NextSentence", &ChangeText::NextSentence);
+        .Action("NextSentence", &ChangeText::NextSentence)
+        .NeedsThat("continueButton, a Button whose action goes on to its NextSentence", &GoesOn)
+        .Vital();
 }
 
 // One lent in place of a missing one has neither, and shows nothing.

@@ -216,12 +216,20 @@ protected:
     }
 };
 
+// Except a screen's way back, without which it is not opened.
 TEST_P(MissingParts, EachThatAScreenLooksUpIsReportedAndTheSceneGoesOn) {
     const auto names = LookedUp();
     ASSERT_FALSE(names.empty());
     for (const auto& [part, phase] : names) {
         TestGame game;
         const Staging staging(scene, part);
+        if (part == "CloseButton" || part == "ExitButton") {
+            EXPECT_THROW(Visit(game, phase), std::runtime_error) << "without " << part;
+            EXPECT_THAT(game.Problems(),
+                        Contains(HasSubstr(fmt::format(" lacks {}, a control in reach that leads back", part))));
+            EXPECT_THAT(game.Problems(), Contains(HasSubstr(fmt::format("The scene {} cannot go on", scene))));
+            continue;
+        }
         Visit(game, phase);
         EXPECT_THAT(game.Problems(), Contains(AllOf(HasSubstr(" lacks "), HasSubstr(part)))) << "without " << part;
         EXPECT_THAT(game.Problems(), Each(EndsWith(", and goes on without it"))) << "without " << part;
