@@ -211,6 +211,15 @@ std::string Without(const std::string& file, std::string_view line) {
     return fmt::format("{}", fmt::join(lines, "\n"));
 }
 
+/// Enters the level, where it is opened.
+void EnterIfItOpens(PlayedLevel& game) {
+    try {
+        game.Enter();
+    } catch (const std::runtime_error&) {
+        // the log says why
+    }
+}
+
 struct Mistake {
     std::string file, line, scene;  ///< no scene for the level
     bool opens;
@@ -221,11 +230,6 @@ struct Mistake {
 // The scene goes on without the component that lacks what it needs, or where it cannot, is not opened, and the
 // scene before goes on.
 TEST(ContentMistakes, AreErrorsWithTheirFileAndLineAndNeverACrash) {
-    // Without its panel, a tower is built and clicked all the same.
-    const auto clickTower = [](PlayedLevel& game) {
-        game.Build(PlayedLevel::plasma, 2, -1);
-        game.Tap(PlayedLevel::At(2, -1));
-    };
     const auto copy = [](PlayedLevel& game) { game.Tap("ButtonCopyClipboard"); };
     // The message that says so has no label to show, and the copy is made.
     const auto copied = [](PlayedLevel& game) {
@@ -243,8 +247,9 @@ TEST(ContentMistakes, AreErrorsWithTheirFileAndLineAndNeverACrash) {
         {"scenes/06_Leaderboards.yaml", "Content: TopList/Viewport/Content", "06_Leaderboards", false, ":3: "},
         {"templates/selection/TowerSelect.yaml", "towerBox: /selection/TowerBox", "03_TowerSelect", false,
          ":5: the TowerSelectController on \"TowerSelect\" in the scene 03_TowerSelect lacks towerBox"},
-        {"templates/level/interface/TowerPanel.yaml", "lbTowerName: TowerName", "", true,
-         ":4: the UITowerSelect on \"PlayedLevel/Interface/Canvas_Controls/TowerPanel\"", clickTower},
+        // A level whose towers cannot be upgraded or sold is not played.
+        {"templates/level/interface/TowerPanel.yaml", "lbTowerName: TowerName", "", false,
+         ":4: the UITowerSelect on \"PlayedLevel/Interface/Canvas_Controls/TowerPanel\""},
         {"scenes/00_Challenge_Home.yaml", container, "00_Challenge_Home", false, ":3: "},
         {"scenes/01_Challenge_Main.yaml", container, "01_Challenge_Main", false,
          ":4: the ChallengeController on \"ChallengeController\" in the scene 01_Challenge_Main lacks a "
@@ -265,7 +270,7 @@ TEST(ContentMistakes, AreErrorsWithTheirFileAndLineAndNeverACrash) {
         game.OpenObjects("- {name: Before}");
         const std::string before = Scene::Name();
         if (mistake.scene.empty())
-            game.Enter();
+            EnterIfItOpens(game);
         else
             Scene::Load(mistake.scene);
         game.Run(0.5);
@@ -277,8 +282,11 @@ TEST(ContentMistakes, AreErrorsWithTheirFileAndLineAndNeverACrash) {
         const std::string file = mistake.said.starts_with(':') ? mistake.file : "";
         EXPECT_THAT(game.Problems(), testing::Contains(testing::HasSubstr("content/" + file + mistake.said)));
         if (!mistake.opens) {
-            EXPECT_THAT(game.Problems(), testing::Contains(testing::StartsWith(
-                                             fmt::format("The scene {} cannot go on without its ", mistake.scene))));
+            const testing::Matcher<std::string> refusal =
+                mistake.scene.empty()
+                    ? testing::Matcher<std::string>(testing::HasSubstr(" cannot go on without its "))
+                    : testing::StartsWith(fmt::format("The scene {} cannot go on without its ", mistake.scene));
+            EXPECT_THAT(game.Problems(), testing::Contains(refusal));
         }
         EXPECT_THAT(game.Problems(), testing::Each(testing::HasSubstr(".yaml")));
     }

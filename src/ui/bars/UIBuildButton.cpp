@@ -8,6 +8,7 @@
 #include "ui/bars/UIAbilityButton.h"
 #include "ui/input/UIControl.h"
 #include "ui/items/Prices.h"
+#include "ui/items/ScreenParts.h"
 #include "ui/overlays/OverlayPoint.h"
 #include "ui/towers/UITooltip.h"
 #include "ui/towers/UITowerSelect.h"
@@ -36,7 +37,9 @@ void UIBuildButton::Describe(Fields<UIBuildButton>& fields) {
         .With<Rect>()
         .Add("buildButtons", &UIBuildButton::buildButtons)
         .Required()  // the first is the template of them all
-        .Add("maxRowWidth", &UIBuildButton::maxRowWidth);
+        .Add("maxRowWidth", &UIBuildButton::maxRowWidth)
+        .NeedsThat("a Canvas that it stands below, to take the pointer",
+                   [](const UIBuildButton& bar) { return ScreenParts::InACanvas(bar.object()); });
 }
 
 void UIBuildButton::OnCreate() {

@@ -14,6 +14,7 @@
 #include "ui/bars/UIAbilityButton.h"
 #include "ui/bars/UIBuildButton.h"
 #include "ui/screens/UIGameOverScreen.h"
+#include "ui/screens/UIPauseScreen.h"
 #include "ui/towers/UITowerSelect.h"
 
 namespace Garvek {
@@ -49,6 +50,13 @@ bool IsBuildBar(const Component& component) { return dynamic_cast<const UIBuildB
 
 bool HasBuildBar(const UIControl& control) { return !control.isGameScene || SceneHolds(&IsBuildBar); }
 
+/// In a level, where the pointer reaches them, or the level ends in them.
+template <class Screen>
+bool HasInLevel(const UIControl& control) {
+    return !control.isGameScene ||
+           SceneHolds([](const Component& component) { return dynamic_cast<const Screen*>(&component) != nullptr; });
+}
+
 }  // namespace
 
 void UIControl::Describe(Fields<UIControl>& fields) {
@@ -62,6 +70,9 @@ void UIControl::Describe(Fields<UIControl>& fields) {
         .Add("showTextOverlay", &UIControl::showTextOverlay)
         .Add("scaleReferenceWidth", &UIControl::scaleReferenceWidth)
         .NeedsThat("a UIBuildButton in the scene, as a level's build bar", &HasBuildBar)
+        .NeedsThat("a UITowerSelect in the scene, as the panel of a tower", &HasInLevel<UITowerSelect>)
+        .NeedsThat("a UIPauseScreen in the scene, as the level's pause screen", &HasInLevel<UIPauseScreen>)
+        .NeedsThat("a UIGameOverScreen in the scene, as the level's end screen", &HasInLevel<UIGameOverScreen>)
         .Vital();  // the level's statics read its settings
 }
 

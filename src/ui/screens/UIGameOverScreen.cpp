@@ -1,5 +1,8 @@
 #include "ui/screens/UIGameOverScreen.h"
 
+#include <algorithm>
+#include <array>
+
 #include <fmt/format.h>
 
 #include "engine/core/Text.h"
@@ -96,15 +99,34 @@ std::string LevelTitle() {
 
 }  // namespace
 
+namespace {
+
+/// A field may name an object anywhere in the scene, such as the pause screen's button of the same name.
+bool IsBelow(const SceneObject* object, const SceneObject& above) {
+    for (const SceneObject* at = object; at; at = at->parent())
+        if (at == &above) return true;
+    return !object;  // which `Required` reports
+}
+
+}  // namespace
+
 void UIGameOverScreen::Describe(Fields<UIGameOverScreen>& fields) {
     fields.Add("lbGameOverMsg", &UIGameOverScreen::lbGameOverMsg)
         .Required()
         .Add("buttonContinue", &UIGameOverScreen::buttonContinue)
         .Add("buttonRestart", &UIGameOverScreen::buttonRestart)
+        .Required()
         .Add("buttonMainMenu", &UIGameOverScreen::buttonMainMenu)
+        .Required()
         .Add("buttonPlayOnContent", &UIGameOverScreen::buttonPlayOnContent)
         .Required()
-        .Add("winImage", &UIGameOverScreen::winImage);
+        .Add("winImage", &UIGameOverScreen::winImage)
+        .NeedsThat("its ways out, buttonContinue, buttonRestart and buttonMainMenu, below it",
+                   [](const UIGameOverScreen& screen) {
+                       return std::ranges::all_of(
+                           std::array{&screen.buttonContinue, &screen.buttonRestart, &screen.buttonMainMenu},
+                           [&](const UIButton* button) { return IsBelow(button->rootObj.get(), screen.object()); });
+                   });
 }
 
 void UIGameOverScreen::OnCreate() {
