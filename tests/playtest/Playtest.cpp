@@ -90,7 +90,8 @@ Playtest::Result Playtest::PlayUntil(const std::function<bool()>& stop) {
         result_.itemsUsed = player_->itemsUsed();
         result_.fumbles = player_->fumbles();
         result_.seconds = Time::Now() - startTime_;
-        if (result_.seconds > longestGame) Log::Error("The level did not end");
+        if (result_.seconds > longestGame)
+            Log::Error(fmt::format("The level did not end in {:g} minutes: mend {}", longestGame / 60, Scene::File()));
     }
     game_.Run(1);
     Shoot("end");
