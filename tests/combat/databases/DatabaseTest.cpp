@@ -56,5 +56,11 @@ TEST(Database, OneThatCannotBeLoadedCountsAsEmpty) {
     EXPECT_THAT(game.Problems(), testing::Each(testing::HasSubstr(".yaml")));
 }
 
+TEST(Database, AFaultyOneIsSaidOnceThoughEachUseTriesItAgain) {
+    TestGame game({.files = {{"DB/EffectDB.yaml", "effectList: 3"}}});
+    for (int use = 0; use < 3; ++use) EXPECT_EQ(Effect_DB::GetDB(), nullptr);
+    EXPECT_THAT(game.Problems(), ElementsAre(testing::StartsWith("content/DB/EffectDB.yaml:1: ")));
+}
+
 }  // namespace
 }  // namespace Garvek

@@ -145,6 +145,34 @@ TEST(EndlessWaves, StayTwoAheadAlsoThroughAReplay) {
     EXPECT_THAT(level.Problems(), IsEmpty());
 }
 
+// A group walks its own path, or one of the scene's; an endless level draws one for the waves that it makes.
+TEST(Waves, ALevelWithAGroupThatHasNoPathToWalkIsNotOpened) {
+    struct Case {
+        std::string spawner;
+        std::vector<std::string> objects;
+        bool opens;
+    };
+    const std::string bare = "{name: Bare, Path: {}}";  // left out, for it has no waypoints
+    for (const Case& rule : {Case{TestLevel::Waves(1), {TestLevel::road}, true},
+                             {TestLevel::Waves(1), {}, false},
+                             {TestLevel::Waves(1, "path: Bare"), {TestLevel::road, bare}, false},
+                             {"endlessMode: true", {TestLevel::road}, true},
+                             {"endlessMode: true", {}, false}}) {
+        SCOPED_TRACE(rule.spawner + (rule.objects.empty() ? ", without a path" : ""));
+        TestLevel level;
+        try {
+            level.Start({.spawner = rule.spawner, .objects = rule.objects});
+        } catch (const std::runtime_error&) {
+            // The log says why.
+        }
+        EXPECT_EQ(Scene::Name() == TestLevel::uncatalogued, rule.opens);
+        if (!rule.opens) {
+            EXPECT_THAT(level.Problems(), testing::Contains(testing::HasSubstr(
+                                              "lacks a Path for every group: its own, or one in the scene to draw")));
+        }
+    }
+}
+
 TEST(RangeQuery, CountsTheCreepsRadiusAndItsGroup) {
     TestLevel level({.spawner = "waveList: [{subWaveList: [{prefab: /fixture/Creep}, {prefab: /fixture/Flyer}]}]"});
     Call(level);
