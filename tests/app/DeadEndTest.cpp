@@ -89,6 +89,7 @@ std::vector<Damage> Damages() {
         {"templates/level/Interface.yaml", "line 28", "Winter_1", std::string(panel)},
         {"templates/level/Interface.yaml", "line 36", "Winter_1", "lacks a UIPauseScreen in the scene"},
         {"templates/level/Interface.yaml", "line 23", "Winter_1", "cannot go on without its UIControl"},
+        {"templates/level/Interface.yaml", "line 37", "Winter_1", "lacks a UIGameOverScreen in the scene"},
         {"templates/level/interface/EndScreen.yaml", "line 93", "Winter_1", "lacks its ways out"},
         {"templates/level/Plot.yaml", "", "Winter_1", std::string(empty)},
         {"templates/level/interface/Tutorial.yaml", "", "Winter_1_Tutorial", std::string(empty)},
