@@ -162,6 +162,15 @@ TEST(TestPlayer, PlaysOnWhereContentLacksAPartOrSaysWhichFileStopsTheLevel) {
     }
 }
 
+TEST(TestPlayer, SaysWhichFileToMendWhereTheLevelDoesNotEnd) {
+    Playtest::Options options = Trial(std::string(bend) + "waves: [1 Grunt speed 0.0001]");
+    options.mostTowers = 0;
+    const Playtest::Result result = Playtest("Trial", options).Play();
+    EXPECT_FALSE(result.won);
+    EXPECT_THAT(result.errors,
+                testing::ElementsAre("The level did not end in 40 minutes: mend content/levels/Trial.yaml"));
+}
+
 TEST(TestPlayer, LeadsCreepsTheLongWayThroughAMaze) {
     Playtest playtest("Trial", Trial(std::string(R"(
 map: |
