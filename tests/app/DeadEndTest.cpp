@@ -59,6 +59,7 @@ std::vector<Damage> Damages() {
     std::ranges::sort(damages, {}, &Damage::file);
     const std::vector<Damage> more{
         {"scenes/01_MainMenu.yaml", "1 byte", "01_MainMenu", std::string(unrun)},
+        {"templates/menu/Screen.yaml", "1 byte", "07_DiamondStore", std::string(empty)},  // a comment's mark
         {"templates/menu/LevelSelect.yaml", "", "02_LevelSelect", std::string(empty)},
         {"templates/menu/DifficultySelect.yaml", "", "04_DifficultySelect", std::string(empty)},
         {"templates/selection/TowerSelect.yaml", "", "03_TowerSelect", std::string(empty)},
