@@ -21,6 +21,9 @@ using Status = Challenge::ChallengeStatus;
 
 bool IsSelf(const std::string& publicId) { return publicId == Saved().GetString(SavedKey::playerUid); }
 
+/// By the rule that took the record for one of this player's challenges, which knows the inviter by either id.
+bool IsInviter(const Challenge& challenge) { return ChallengeUtil::SideIfOwn(challenge) == Challenge::Side::P1; }
+
 void AttachItem(SceneObject& tile, Challenge& challenge) {
     challenge.SetDeviceEndTime(Calendar::Now());
     auto& item = tile.AddComponent<ChallengeItem>();
@@ -96,7 +99,7 @@ void ChallengeHomeController::FetchChallenges() {
 
 SceneObject* ChallengeHomeController::TemplateFor(const Challenge& challenge) const {
     switch (challenge.status) {
-        case Status::WAITING: return IsSelf(challenge.player1Uid) ? NewSent : NewReceived;
+        case Status::WAITING: return IsInviter(challenge) ? NewSent : NewReceived;
         case Status::REFUSE: return Refused;
         case Status::RUNNING: return Active;
         case Status::END: return IsSelf(challenge.playerWonUid) ? Won : Lost;
@@ -108,7 +111,7 @@ void ChallengeHomeController::CreateTile(Challenge& challenge) {
     const SceneObject* original = TemplateFor(challenge);
     if (!original) return;
     SceneObject& tile = Instantiate(*original, ChallengeContent);
-    const bool inviter = IsSelf(challenge.player1Uid);
+    const bool inviter = IsInviter(challenge);
     ShowName(Part(tile, "PlayerName"), inviter ? challenge.player2Name : challenge.player1Name);
     SetText(Part(tile, "PlayerUID"), inviter ? challenge.player2Uid : challenge.player1Uid);
     SetNumber(Part(tile, "DiamondAmount"), challenge.diamond);

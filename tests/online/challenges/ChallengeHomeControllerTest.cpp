@@ -61,6 +61,24 @@ TEST_F(ChallengeList, EachSettlementIsPaidOnceHoweverOftenItsConfirmationFails) 
     }
 }
 
+// The list takes a record for Ann's own invitation by either of her ids, as the settlement and the challenge screen do,
+// and its tile then shows her as the one who sent it.
+TEST_F(ChallengeList, ATileShowsTheOpponentByTheSideThatTheRecordGivesAnn) {
+    Challenge underLongId = Between(Side::P1, Status::WAITING);
+    underLongId.player1Uid = "long-ann";
+    const std::vector<std::tuple<std::string, Challenge, std::string>> cases{
+        {"Ann's public id as inviter", Between(Side::P1, Status::WAITING), "NewSentClone"},
+        {"Ann's long id as inviter", underLongId, "NewSentClone"},
+        {"Ann's public id as invitee", Between(Side::P2, Status::WAITING), "NewReceivedClone"},
+    };
+    for (const auto& [what, challenge, tile] : cases) {
+        Visit(challenge);
+        EXPECT_TRUE(IsShown(tile)) << what;
+        EXPECT_EQ(TextOf("PlayerName"), "Bob") << what;
+        EXPECT_EQ(TextOf("PlayerUID"), "BOB") << what;
+    }
+}
+
 TEST_F(ChallengeList, APaymentIsOnDiskByTheTimeItsConfirmationLeaves) {
     Open("00_Challenge_Home");
     Settlement::Settle(Between(Side::P1, Status::REFUSE), *ChallengeContainer::instance);
