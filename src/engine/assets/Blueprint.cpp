@@ -83,7 +83,7 @@ private:
         else if (description["with"])
             description["with"].Fail("\"with\" needs a template to \"use\"");
         else
-            out.emplace_back();
+            out.emplace_back().source = description;
         for (std::size_t i = first; i < out.size(); ++i) Apply(description, values, out[i]);
     }
 
@@ -99,18 +99,25 @@ private:
         Node source;
         LoadOnBehalfOf(use, [&] { source = Content::ReadRaw("templates/" + path + ".yaml"); });
 
-        const Node parameters = Parameters(source["params"], Content::Substitute(description["with"], values));
+        const Node parameters =
+            Parameters(source, source["params"], Content::Substitute(description["with"], values));
         const Node fileName = use.MakeMap({{"name", use.MakeText(path.substr(path.rfind('/') + 1))}});
         inUse_.push_back(path);
+        const std::size_t first = out.size();
         AddRepeated(fileName.Merged(source), parameters, out);
         inUse_.pop_back();
+        for (std::size_t i = first; i < out.size(); ++i) out[i].source = source;
     }
 
-    /// A default may use the parameters before it.
-    Node Parameters(const Node& declared, const Node& given) const {
-        for (const auto& [name, value] : given.entries())
-            if (std::ranges::count(declared.entries(), name, &Node::Entry::first) == 0)
-                value.Fail(fmt::format("the template has no parameter \"{}\"", name));
+    /// A default may use the parameters before it. `file` is the template's, which declares them.
+    Node Parameters(const Node& file, const Node& declared, const Node& given) const {
+        for (const auto& [name, value] : given.entries()) {
+            if (std::ranges::count(declared.entries(), name, &Node::Entry::first) > 0) continue;
+            std::vector<std::string_view> names;
+            for (const auto& known : declared.entries()) names.push_back(known.first);
+            value.Fail(fmt::format("the template has no parameter \"{}\": {} declares {}", name, file.file(),
+                                   names.empty() ? "none" : fmt::format("{}", fmt::join(names, ", "))));
+        }
 
         Node values = Extended(sceneValues_, given.entries());
         for (const auto& [name, fallback] : declared.entries()) {

@@ -11,6 +11,7 @@ namespace Engine {
 struct Blueprint {
     std::vector<Node::Entry> keys;  ///< its properties and components
     std::vector<Blueprint> children;
+    Node source;  ///< the template that it is made from, or else its own description
 
     /// What a list of descriptions stands for. Throws `ContentError`.
     static std::vector<Blueprint> Expand(const Node& descriptions, const Node& values);

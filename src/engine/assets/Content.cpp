@@ -62,22 +62,25 @@ private:
             return ValueOf(text.substr(1), node);
 
         std::string result;
+        Node first;  // a text that is partly a value says where that stands, as a whole value does
         for (std::size_t open; (open = text.find("${")) != std::string_view::npos;) {
             const std::size_t close = text.find('}', open);
             if (close == std::string_view::npos) node.Fail("expected a closing brace after ${");
-            result.append(text.substr(0, open)).append(ValueOf(text.substr(open + 2, close - open - 2), node).text());
+            const Node value = ValueOf(text.substr(open + 2, close - open - 2), node);
+            if (!first) first = value;
+            result.append(text.substr(0, open)).append(value.text());
             text.remove_prefix(close + 1);
         }
-        return node.MakeText(result.append(text));
+        return (first ? first : node).MakeText(result.append(text)).PutAt(node);
     }
 
     Node ValueOf(std::string_view name, const Node& use) const {
         for (const auto& [key, value] : values_.entries())
-            if (key == name) return value;
+            if (key == name) return value.PutAt(use);
         const auto shared = SharedValues().find(name);
         if (shared == SharedValues().end()) use.Fail(fmt::format("${} is neither a parameter nor in values/", name));
         if (depth_ > 16) use.Fail(fmt::format("${} is defined by itself", name));
-        return Substitution({}, depth_ + 1).In(shared->second);
+        return Substitution({}, depth_ + 1).In(shared->second).PutAt(use);
     }
 
     const Node& values_;

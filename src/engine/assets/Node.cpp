@@ -18,11 +18,20 @@ struct Node::Data {
     Value value;
     std::shared_ptr<const std::string> file;
     int line = 0;
+    /// Where a value put here from elsewhere stands.
+    std::shared_ptr<const std::string> fromFile;
+    int fromLine = 0;
 
     static Node Make(Value value, const Node& place) {
         Node node;
-        node.data_ = std::make_shared<Data>(place.data_ ? Data{std::move(value), place.data_->file, place.data_->line}
-                                                        : Data{std::move(value)});
+        Data data{std::move(value)};
+        if (place.data_) {
+            data.file = place.data_->file;
+            data.line = place.data_->line;
+            data.fromFile = place.data_->fromFile;
+            data.fromLine = place.data_->fromLine;
+        }
+        node.data_ = std::make_shared<Data>(std::move(data));
         return node;
     }
 
@@ -129,6 +138,23 @@ Node Node::MakeText(std::string text) const { return Data::Make(std::move(text),
 Node Node::MakeList(std::vector<Node> items) const { return Data::Make(std::move(items), *this); }
 Node Node::MakeMap(std::vector<Entry> entries) const { return Data::Make(std::move(entries), *this); }
 
+Node Node::PutAt(const Node& use) const {
+    if (!data_ || !use.data_) return *this;
+    Data data = *data_;
+    data.file = use.data_->file;
+    data.line = use.data_->line;
+    // A value passed on from one `$name` to another stands where it was first written.
+    if (!data_->fromFile) {
+        data.fromFile = data_->file;
+        data.fromLine = data_->line;
+    }
+    if (data.fromFile && data.file && *data.fromFile == *data.file && data.fromLine == data.line)
+        data.fromFile = nullptr;
+    Node node;
+    node.data_ = std::make_shared<Data>(std::move(data));
+    return node;
+}
+
 bool Node::IsNothing() const { return !data_ || Data::As<std::monostate>(*this); }
 bool Node::IsText() const { return Data::As<std::string>(*this); }
 bool Node::IsList() const { return Data::As<std::vector<Node>>(*this); }
@@ -181,7 +207,12 @@ void Node::Fail(std::string_view problem) const { throw ContentError(Blame(probl
 
 std::string Node::Blame(std::string_view problem) const {
     if (!data_ || !data_->file) return std::string(problem);
-    return fmt::format("{}:{}: {}", *data_->file, data_->line, problem);
+    if (!data_->fromFile) return fmt::format("{}: {}", Place(), problem);
+    return fmt::format("{}: {} (its value from {}:{})", Place(), problem, *data_->fromFile, data_->fromLine);
+}
+
+std::string Node::Place() const {
+    return data_ && data_->file ? fmt::format("{}:{}", *data_->file, data_->line) : "";
 }
 
 std::string_view Node::file() const { return data_ && data_->file ? std::string_view(*data_->file) : ""; }

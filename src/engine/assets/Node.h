@@ -31,6 +31,9 @@ public:
     Node MakeText(std::string text) const;
     Node MakeList(std::vector<Node> items) const;
     Node MakeMap(std::vector<Entry> entries) const;
+    /// This value put where `use` stands, as `$name` puts it: errors blame the line of `use`, where the author typed
+    /// the key, and say where the value itself stands when that is elsewhere.
+    Node PutAt(const Node& use) const;
 
     bool IsNothing() const;
     bool IsText() const;
@@ -51,10 +54,13 @@ public:
     Node Merged(const Node& changes) const;
 
     [[noreturn]] void Fail(std::string_view problem) const;
-    /// The problem as `Fail` words it, with the file and line of this node where it has them.
+    /// The problem as `Fail` words it, with the file and line of this node where it has them, and for a value put there
+    /// from elsewhere, where it stands: "file:3: problem (its value from other:12)".
     std::string Blame(std::string_view problem) const;
     /// The file that the node was read from, or nothing.
     std::string_view file() const;
+    /// Its file and line, as "content/scenes/01_MainMenu.yaml:8", or nothing.
+    std::string Place() const;
 
 private:
     struct Data;

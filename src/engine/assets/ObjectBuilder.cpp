@@ -41,6 +41,7 @@ bool SetProperty(SceneObject& object, std::string_view key, const Node& value) {
 
 void Create(const Blueprint& blueprint, SceneObject& parent, std::vector<UnreadComponent>& unread) {
     SceneObject& object = CreateObject("Object", &parent);
+    object.source = blueprint.source;
     for (const auto& [key, value] : blueprint.keys) {
         if (SetProperty(object, key, value)) continue;
         const ComponentType* type = ComponentType::Named(key);

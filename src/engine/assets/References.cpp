@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 #include <fmt/format.h>
 
+#include "engine/assets/Content.h"
 #include "engine/assets/Fields.h"
 #include "engine/assets/Templates.h"
 #include "engine/scene/Component.h"
@@ -34,15 +35,23 @@ SceneObject& ResolveObject(const Node& reference, const ReadContext& context) {
         LoadOnBehalfOf(reference, [&] { found = &LoadTemplate(path.substr(1)); });
     else
         found = FindFrom(context.owner, path);
-    if (!found) reference.Fail(fmt::format("there is no object \"{}\"; a template's path starts with a slash", path));
-    return *found;
+    if (found) return *found;
+    // Only where a template of that name is there to be meant.
+    const bool meant = !path.starts_with('/') && !Content::Locate(fmt::format("templates/{}.yaml", path)).empty();
+    reference.Fail(fmt::format("there is no object \"{}\"{}", path,
+                               meant ? fmt::format("; a template's path starts with a slash: /{}", path) : ""));
 }
 
 Component& ResolveComponent(const Node& reference, const ReadContext& context, const std::type_info& type,
                             bool (*matches)(const Component&)) {
-    for (const auto& component : ResolveObject(reference, context).components())
+    const SceneObject& object = ResolveObject(reference, context);
+    for (const auto& component : object.components())
         if (matches(*component)) return *component;
-    reference.Fail(fmt::format("expected a {} on the object \"{}\"", ReadableName(type), reference.text()));
+    // Such as a template emptied, which is to be mended rather than the line that uses it.
+    const std::string described = object.source.file() != reference.file() && !object.source.Place().empty()
+                                      ? fmt::format(" (described at {})", object.source.Place())
+                                      : "";
+    reference.Fail(fmt::format("expected a {} on the object \"{}\"{}", ReadableName(type), reference.text(), described));
 }
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Transform.h"
@@ -27,6 +28,9 @@ public:
     std::string name;
     std::string tag;
     int layer = 0;  ///< 0..31
+    /// Where content describes it, for errors that ask for more of it: the file of the template it is made from, or
+    /// else its own lines. Nothing for an object that code makes.
+    Node source;
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }

@@ -71,6 +71,7 @@ SceneObject& World::CopyShape(const SceneObject& original, SceneObject& holder, 
     map.Add(&original, &copy);
     copy.tag = original.tag;
     copy.layer = original.layer;
+    copy.source = original.source;
     copy.activeSelf_ = original.activeSelf_;
     copy.transform_.SetLocal(original.transform_.local());
     for (const auto& component : original.components_) {

@@ -36,16 +36,21 @@ bool IsStandIn(const SceneObject& object) { return object.holder() == &Scene::As
 /// The place of an object in its scene; a stand-in's is what it stands for.
 std::string PlaceOf(const SceneObject& object) { return IsStandIn(object) ? object.name : Engine::PathOf(object); }
 
+/// The scene, at the lines that describe the object where a part was looked for, which is where the author adds it.
+std::string Where(const SceneObject* from) {
+    const std::string described = from ? from->source.Place() : "";
+    if (described.empty()) return fmt::format("{}: the scene {}", Scene::File(), Scene::Name());
+    if (from->source.file() == Scene::File()) return fmt::format("{}: the scene {}", described, Scene::Name());
+    return fmt::format("{}: the scene {} ({})", described, Scene::Name(), Scene::File());
+}
+
 /// A scene that lacks a part goes on without it: the part's stand-in takes what is done to it. Each is reported once,
-/// with the file of the scene, and those below a stand-in not at all. `missing` says what the scene lacks.
+/// with the file of the scene and the lines of the object, and those below a stand-in not at all. `missing` says what the scene lacks.
 SceneObject& StandInFor(SceneObject* from, std::string lookup, const std::string& missing) {
     std::erase_if(standIns, [](const StandIn& known) { return !known.object; });  // of a scene gone
     for (const StandIn& known : standIns)
         if (known.from.get() == from && known.lookup == lookup) return *known.object;
-    if (!from || !IsStandIn(*from)) {
-        Log::Error(
-            fmt::format("{}: the scene {} lacks {}, and goes on without it", Scene::File(), Scene::Name(), missing));
-    }
+    if (!from || !IsStandIn(*from)) Log::Error(fmt::format("{} lacks {}, and goes on without it", Where(from), missing));
     SceneObject& standIn = CreateObject(missing, &Scene::Aside());
     standIns.push_back({from, std::move(lookup), &standIn});
     return standIn;
