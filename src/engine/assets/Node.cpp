@@ -48,11 +48,15 @@ public:
 
     Node result;
     int line = 0;  ///< where the document starts
+    /// The first line of a block list or map that the last event closed. Lines below a left-out "- " or key line read
+    /// as such a block, and the parser finds its error only where the block ends.
+    int closedBlock = 0;
 
 private:
     struct Collection {
         Node place;
         YAML::anchor_t anchor;
+        bool block;
         std::vector<Node> items;
     };
 
@@ -64,8 +68,9 @@ private:
         Add(At(mark, text), anchor);
     }
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
-                         YAML::EmitterStyle::value) override {
-        open_.push_back({At(mark), anchor});
+                         YAML::EmitterStyle::value style) override {
+        open_.push_back({At(mark), anchor, style != YAML::EmitterStyle::Flow, {}});
+        closedBlock = 0;
     }
     void OnMapStart(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
                     YAML::EmitterStyle::value style) override {
@@ -75,6 +80,7 @@ private:
     void OnSequenceEnd() override {
         Collection list = Close();
         Add(list.place.MakeList(std::move(list.items)), list.anchor);
+        Closed(list);
     }
 
     void OnMapEnd() override {
@@ -87,7 +93,10 @@ private:
             entries.emplace_back(key, map.items[i + 1]);
         }
         Add(map.place.MakeMap(std::move(entries)), map.anchor);
+        Closed(map);
     }
+
+    void Closed(const Collection& collection) { closedBlock = collection.block ? collection.place.data_->line : 0; }
 
     Node At(const YAML::Mark& mark, Node::Data::Value value = {}) const {
         Node node;
@@ -102,6 +111,7 @@ private:
     }
 
     void Add(Node node, YAML::anchor_t anchor) {
+        closedBlock = 0;
         if (anchor != YAML::NullAnchor) anchors_[anchor] = node;
         (open_.empty() ? result : open_.back().items.emplace_back()) = std::move(node);
     }
@@ -111,7 +121,24 @@ private:
     std::map<YAML::anchor_t, Node> anchors_;
 };
 
+namespace {
+
+/// A control character, which the parser takes as part of a value or blames on a later line.
+void RefuseControls(const std::string& yaml, const std::string& file) {
+    const auto control = std::ranges::find_if(yaml, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\t' && c != '\n' && c != '\r') || byte == 0x7f;
+    });
+    if (control == yaml.end()) return;
+    throw ContentError(fmt::format("{}:{}: a control character, byte {:#04x}, which no content holds", file,
+                                   std::count(yaml.begin(), control, '\n') + 1,
+                                   static_cast<unsigned char>(*control)));
+}
+
+}  // namespace
+
 Node Node::Parse(const std::string& yaml, const std::string& file) {
+    RefuseControls(yaml, file);
     std::istringstream stream(yaml);
     NodeParser builder(file);
     try {
@@ -126,7 +153,12 @@ Node Node::Parse(const std::string& yaml, const std::string& file) {
                             "indented less than the file's first?",
                             file, rest.line));
     } catch (const YAML::Exception& error) {
-        throw ContentError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
+        const int line = error.mark.line + 1;
+        if (builder.closedBlock > 0 && builder.closedBlock < line)
+            throw ContentError(fmt::format("{0}:{1}: {2}: the lines from here to line {3} do not fit together; is a "
+                                           "line left out above this one, or is line {3} indented wrongly?",
+                                           file, builder.closedBlock, error.msg, line));
+        throw ContentError(fmt::format("{}:{}: {}", file, line, error.msg));
     }
     // An empty file is nothing, but one that errors still blame.
     if (!builder.result.data_)
