@@ -1,5 +1,6 @@
 #include "playtest/Playtest.h"
 
+#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "combat/units/UnitCreep.h"
@@ -56,7 +57,14 @@ Playtest::Playtest(const std::string& scene, Options options) : options_(std::mo
 void Playtest::Enter(const std::string& scene) {
     Loadout loadout = options_.loadout.value_or(Loadout::For(options_.difficulty));
     const auto open = [&] {
-        loadout.Save();
+        try {
+            loadout.Save();
+        } catch (const std::runtime_error& error) {
+            // A tower asked for may have been left out for a fault in its content, which the log says.
+            std::vector<std::string> said = game_.Problems();
+            said.emplace_back(error.what());
+            throw std::runtime_error(fmt::format("{}", fmt::join(said, "\n")));
+        }
         game_.Open(scene);
         game_.RunFrames(2);
     };

@@ -148,7 +148,9 @@ void Perk::TakeEffect() {
     using enum _PerkType;
     PerkManager& manager = *PerkManager::instance;
     switch (type) {
-        case NewTower: return TowerManager::AddBuildable(newTowerPID, replaceTowerPID);
+        case NewTower:
+            return TowerManager::AddBuildable(newTowerPID, replaceTowerPID,
+                                              fmt::format("the perk \"{}\" of content/{}.yaml", name, Perk_DB::path));
         case NewAbility: return AbilityManager::AddAbility(newAbilityPID, replaceAbilityPID);
         case ModifyTower:
             PerkManager::AddUnitPerkID(prefabID);

@@ -90,7 +90,14 @@ std::optional<Vec3> UnitCreep::PointBehind() const {
 
 void UnitCreep::Move() {
     if (reverse && path->hasValidDestination) ClearReverse();
-    if (subPath.empty()) return Log::Warning("no subpath?");
+    if (subPath.empty()) {
+        // Where the route and the creep are described: a level's routes are made from the level's file.
+        const auto place = [](const Component& component) {
+            return component.source() ? component.source().Place() : Scene::File();
+        };
+        return Log::Warning(fmt::format("no subpath? The creep \"{}\" of {} has no points to walk to on the route \"{}\" of {}",
+                                        object().name, place(*this), path->object().name, place(*path)));
+    }
     if (!HasPoint(subWpIdx)) {
         Log::Warning("subWpIdx exceed subpath length?");
         subWpIdx = static_cast<int>(subPath.size()) - 1;

@@ -116,10 +116,13 @@ bool TowerManager::CheckTowerCounterLimit(int prefabID, int limit) {
     return limit <= 0 || instance->towerCounterList[prefabID] < limit;
 }
 
-void TowerManager::AddBuildable(int prefabID, int replacePID) {
+void TowerManager::AddBuildable(int prefabID, int replacePID, std::string_view askedBy) {
     if (!instance) return;
     UnitTower* tower = Tower_DB::GetPrefab(prefabID);
-    if (!tower) return Log::Warning("Invalid prefabID?");
+    if (!tower) {
+        return Log::Warning(fmt::format("Invalid prefabID? {} asks for the tower {}, which content/{}.yaml lacks",
+                                        askedBy, prefabID, Tower_DB::path));
+    }
 
     Log::Info(fmt::format("{}   {}", tower->object().name, prefabID));
     UnitTower* sample = MakeSample(*tower);

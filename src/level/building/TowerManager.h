@@ -61,7 +61,8 @@ public:
     static bool CheckTowerCounterLimit(int prefabID, int limit);
 
     /// Offers one more tower, in the place of `replacePID` when that is on offer.
-    static void AddBuildable(int prefabID, int replacePID = -1);
+    /// `askedBy` says what wants it, for the warning where no tower has that prefabID.
+    static void AddBuildable(int prefabID, int replacePID = -1, std::string_view askedBy = "code");
 
     /// `ID` is that of a drag, whose answer is kept while the pointer stays on one node.
     static SelectInfo GetSelectInfo(Vec2 pointer, int ID = -1, float towerSize = 1);

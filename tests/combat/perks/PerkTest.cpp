@@ -93,6 +93,13 @@ TEST(Perk, EachKindChangesWhatItNames) {
     }
 }
 
+TEST(Perk, ATowerThatNoTowerHasIsAWarningThatNamesThePerkAndBothDatabases) {
+    Arena arena(Offering({"type: NewTower, newTowerPID: 9999"}));
+    BuyAll();
+    EXPECT_THAT(arena.Problems(), ElementsAre("Invalid prefabID? the perk \"Perk1\" of content/DB/PerkDB.yaml asks for "
+                                              "the tower 9999, which content/DB/TowerDB.yaml lacks"));
+}
+
 TEST(Perk, IncomeTakesTheTermsOfItsSourceAndOfAllIncome) {
     Arena arena(Offering({"type: RscGain, effType: Modifier, gain: 1",
                           "type: RscGainCreepDestroyed, effType: Modifier, gain: 2",

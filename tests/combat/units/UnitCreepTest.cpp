@@ -48,6 +48,21 @@ TEST(Creep, ItKeepsItsDistanceFromTheMiddleOfTheRoadRoundACorner) {
     EXPECT_LT(Angle(creep.transform().forward(), forwardAxis), 2);
 }
 
+// No shipped route leaves a creep without points; should one, the warning says which creep, on which route, from where.
+TEST(Creep, OneWithNoPointsToWalkToSaysWhereTheCreepAndItsRouteAreDescribed) {
+    Arena arena({.objects = R"(
+- name: Bend
+  Path: {waypointTList: [A, B]}
+  children: [{name: A}, {name: B, position: [4, 0, 0]}])"});
+    UnitCreep& creep = StartOn(arena, "Bend");
+    creep.subPath.clear();
+    arena.RunFrames(1);
+    ASSERT_THAT(arena.Problems(), testing::Not(IsEmpty()));
+    EXPECT_THAT(arena.Problems().front(),
+                testing::MatchesRegex("no subpath\\? The creep \".+\" of Arena:1 has no points to walk to on the route "
+                                      "\"Bend\" of content/scenes/InPlace1\\.yaml:[0-9]+"));
+}
+
 TEST(Creep, WhileItsLastAnimationPlaysItIsNeitherHitNorCountedAgain) {
     for (const bool arrives : {true, false}) {
         Arena arena;

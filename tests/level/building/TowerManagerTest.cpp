@@ -53,7 +53,8 @@ TEST(BuildBar, HoldsTheChosenTowersInDatabaseOrderAndWhatPerksAddOrSwap) {
     TowerManager::AddBuildable(all[3]->prefabID, all[0]->prefabID);
     TowerManager::AddBuildable(-7);
     EXPECT_THAT(TowerManager::GetBuildableList(), ElementsAre(all[3], all[2], all[1]));
-    EXPECT_THAT(level.Problems(), ElementsAre("Invalid prefabID?"));
+    EXPECT_THAT(level.Problems(),
+                ElementsAre("Invalid prefabID? code asks for the tower -7, which content/DB/TowerDB.yaml lacks"));
     level.Run(2);
     EXPECT_THAT(TowerManager::GetActiveTowerList(), IsEmpty()) << "a preview must not build itself";
 }
