@@ -69,10 +69,23 @@ void UIControl::Describe(Fields<UIControl>& fields) {
         .Add("alwaysShowHPOverlay", &UIControl::alwaysShowHPOverlay)
         .Add("showTextOverlay", &UIControl::showTextOverlay)
         .Add("scaleReferenceWidth", &UIControl::scaleReferenceWidth)
-        .NeedsThat("a UIBuildButton in the scene, as a level's build bar", &HasBuildBar)
-        .NeedsThat("a UITowerSelect in the scene, as the panel of a tower", &HasInLevel<UITowerSelect>)
-        .NeedsThat("a UIPauseScreen in the scene, as the level's pause screen", &HasInLevel<UIPauseScreen>)
-        .NeedsThat("a UIGameOverScreen in the scene, as the level's end screen", &HasInLevel<UIGameOverScreen>)
+        // Each said with the template that gives a level that part, where it is to be mended: the need is of the scene.
+        .NeedsThat(
+            "a UIBuildButton in the scene, as a level's build bar, such as content/templates/level/interface/"
+            "BuildBar.yaml gives",
+            &HasBuildBar)
+        .NeedsThat(
+            "a UITowerSelect in the scene, as the panel of a tower, such as content/templates/level/interface/"
+            "TowerPanel.yaml gives",
+            &HasInLevel<UITowerSelect>)
+        .NeedsThat(
+            "a UIPauseScreen in the scene, as the level's pause screen, such as content/templates/level/"
+            "interface/PauseScreen.yaml gives",
+            &HasInLevel<UIPauseScreen>)
+        .NeedsThat(
+            "a UIGameOverScreen in the scene, as the level's end screen, such as content/templates/level/"
+            "interface/EndScreen.yaml gives",
+            &HasInLevel<UIGameOverScreen>)
         .Vital();  // the level's statics read its settings
 }
 

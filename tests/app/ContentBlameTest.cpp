@@ -1,0 +1,146 @@
+#include <gmock/gmock.h>
+
+#include "engine/core/Text.h"
+#include "playtest/Playtest.h"
+#include "support/ProjectFolder.h"
+#include "support/TestGame.h"
+
+namespace Garvek {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// "content/`file`:N", where N is the line of `file` that reads `line` once its indent is trimmed.
+std::string At(const std::string& file, std::string_view line) {
+    const std::vector<std::string> lines = Split(ShippedContent(file), '\n');
+    const auto found = std::ranges::find(lines, line, [](const std::string& text) { return Trim(text); });
+    if (found == lines.end() || std::ranges::count(lines, line, Trim) != 1)
+        throw std::runtime_error(fmt::format("{} has not one line {}", file, line));
+    return fmt::format("content/{}:{}", file, found - lines.begin() + 1);
+}
+
+/// One line of a shipped file as an author might get it wrong, and where the error must send the author.
+struct Damage {
+    std::string file;     ///< below content/
+    std::string line;     ///< as written, without its indent; nothing for the whole file
+    std::string becomes;  ///< nothing takes the line out, or empties the file
+    std::string scene;
+    std::string blamed;             ///< the place that the error starts with: by default the line damaged, or removed
+    std::string said;               ///< what it says there
+    std::vector<std::string> also;  ///< the other places that it names, such as where a value comes from
+};
+
+std::string Damaged(const Damage& damage) {
+    if (damage.line.empty()) return "";
+    std::vector<std::string> lines = Split(ShippedContent(damage.file), '\n');
+    const auto found = std::ranges::find(lines, damage.line, Trim);
+    const std::size_t indent = found->find_first_not_of(' ');
+    if (damage.becomes.empty())
+        lines.erase(found);
+    else
+        *found = found->substr(0, indent) + damage.becomes;
+    return fmt::format("{}", fmt::join(lines, "\n"));
+}
+
+// Each error names the file and line where the author must type, and where a value came from another file, that one
+// too: a `$value` from values/ or a template's `with:`, an emptied template named where it is used, a part that a
+// screen looks up named on the template of the object that lacks it.
+TEST(ContentMistakes, AreBlamedOnTheLineWhereTheAuthorTypesAndOnTheFileThatAValueComesFrom) {
+    const std::string amber = At("values/theme.yaml", "amber: \"#ffb92e\" # coins and rewards");
+    const std::vector<Damage> damages{
+        // A misspelt key whose value is a $value.
+        {"templates/menu/Beacon.yaml", "Image: {sprite: frames/Outline, color: $amber, blocksPointer: false}",
+         "Image: {sprite: frames/Outline, colr: $amber, blocksPointer: false}", "03_TowerSelect_TUT", "",
+         "unknown field \"colr\"", {fmt::format("(its value from {})", amber)}},
+        {"templates/creeps/SplitterCreep.yaml", "level1: {hp: 32, armorType: $mediumArmour, speed: 0.85}",
+         "level1: {hp: 32, ArmorType: $mediumArmour, speed: 0.85}", "City_2", "", "unknown field \"ArmorType\"",
+         {fmt::format("(its value from {})", At("values/combat.yaml", "mediumArmour: 1"))}},
+        {"levels/Demo_Platform.yaml", "GameControl: $demoControl", "GameControls: $demoControl", "Demo_Platform", "",
+         "\"GameControls\" is neither a key of an object nor a registered component",
+         {fmt::format("(its value from {})",
+                      At("values/demo.yaml", "demoControl: {mainMenuName: Demo_Menu, rscGainOnWin: [320, 0]}"))}},
+        // A template emptied, which a `with:` whose value is from values/ uses.
+        {"templates/selection/ItemBox.yaml", "", "", "04_SupportSelect",
+         At("templates/selection/SupportSelect.yaml",
+            "children: [{repeat: $shopItems, use: selection/ItemBox, name: $item, with: {item: $item}}]"),
+         "the template has no parameter \"item\": content/templates/selection/ItemBox.yaml declares none",
+         {fmt::format("(its value from {})", At("values/shop.yaml", "- {item: SkyHawk, price: 7}"))}},
+        // Templates emptied that a field names: a creep and a tower.
+        {"templates/creeps/ArmouredCreep.yaml", "", "", "City_6", "content/levels/City_6.yaml:54",
+         "expected a Garvek::UnitCreep on the object \"/creeps/ArmouredCreep\"",
+         {"(described at content/templates/creeps/ArmouredCreep.yaml:1)"}},
+        {"templates/towers/Glue.yaml", "", "", "Winter_1", At("DB/TowerDB.yaml", "- /towers/Glue"),
+         "expected a Garvek::UnitTower on the object \"/towers/Glue\"",
+         {"(described at content/templates/towers/Glue.yaml:1)"}},
+        // A part that a screen looks up, missing from the template that describes its object.
+        {"templates/shop/SupportItem.yaml",
+         "Deal: {deal: {name: $item, price: $price, items: [{name: $item, qty: 1}]}}", "", "05_AbilityShop",
+         At("templates/shop/SupportItem.yaml", "params: {item: Nuke, price: 0}"),
+         "the scene 05_AbilityShop (content/scenes/05_AbilityShop.yaml) lacks a Deal on "
+         "Shop/Body/MainScrollView/Viewport/Content/SupportItems/Sheet/SupportItemsContainer/SkyHawk"},
+        {"templates/menu/Amount.yaml",
+         "Label: {text: $text, size: $fontSize, minSize: $textSmall, ellipsis: true, bold: true, color: $textColor}",
+         "", "07_DiamondStore", "content/templates/menu/Amount.yaml:2",
+         "the scene 07_DiamondStore (content/scenes/07_DiamondStore.yaml) lacks a Label on "
+         "Canvas/Body/Balance/TopDiamondBox"},
+        // A part of the scene that a component needs, said with the template that gives it.
+        {"templates/level/interface/BuildBar.yaml",
+         "UIBuildButton: {buttonLayoutGroup: Row, buildButtons: [BuildButton], maxRowWidth: 1044}", "", "Winter_1",
+         At("templates/level/Interface.yaml", "buildMode: $buildMode"),
+         "the UIControl on \"Interface\" in the scene Winter_1 lacks a UIBuildButton in the scene",
+         {"content/templates/level/interface/BuildBar.yaml"}},
+        // Lines that leave the parser to find its error further down.
+        {"scenes/01_Challenge_Main.yaml", "- name: Players", "", "01_Challenge_Main", "", "end of map not found"},
+        {"scenes/08_Settings.yaml", "buttonCancel: ButtonCancel", std::string("buttonCancel: Button\0Cancel", 27),
+         "08_Settings", "", "a control character, byte 0x00"},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(fmt::format("{} of {}", damage.line.empty() ? "all" : damage.line, damage.file));
+        TestGame game({.files = {{damage.file, Damaged(damage)}}});
+        game.store().SetInt("highestLevel", 8);
+        try {
+            game.Open(damage.scene);
+            game.Run(0.5);
+        } catch (const std::runtime_error&) {
+            // Not opened: the log says why.
+        }
+        const std::string blamed = damage.blamed.empty() ? At(damage.file, damage.line) : damage.blamed;
+        std::vector<testing::Matcher<const std::string&>> named;
+        for (const std::string& place : damage.also) named.push_back(HasSubstr(place));
+        EXPECT_THAT(game.Problems(), Contains(AllOf(HasSubstr(fmt::format("{}: {}", blamed, damage.said)),
+                                                    testing::AllOfArray(named))));
+    }
+}
+
+// The hint is for a name that a template has: without the slash, it is looked for among the objects around.
+TEST(ContentMistakes, AMissingObjectIsHintedAtATemplatesPathOnlyWhereATemplateOfTheNameIsThere) {
+    for (const auto& [name, said] :
+         {std::pair{"Nowhere", "there is no object \"Nowhere\""},
+          {"towers/Gatling", "there is no object \"towers/Gatling\"; a template's path starts with a slash: "
+                             "/towers/Gatling"}}) {
+        TestGame game;
+        EXPECT_THROW(game.OpenObjects(fmt::format("- {{name: Mover, Button: {{graphic: {}}}}}", name)),
+                     std::runtime_error);
+        EXPECT_THAT(game.Problems(), Contains(fmt::format("content/scenes/InPlace1.yaml:1: {}", said)));
+    }
+}
+
+// It stopped with only "there is no tower Gatling", where the game had said why it left Gatling out.
+TEST(ContentMistakes, ATowerThatTheTestPlayerIsToldToTakeButTheGameLeftOutIsSaidWithTheGamesReason) {
+    const std::string gatling = "templates/towers/Gatling.yaml";
+    const Damage damage{gatling, "shootObject: /shots/Bullet"};
+    try {
+        Playtest("Winter_1", {.loadout = Loadout{.towers = {"Gatling", "Glue"}}, .app = {.files = {{gatling, Damaged(damage)}}}});
+        ADD_FAILURE() << "the test player plays without Gatling";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), AllOf(StartsWith("content/templates/towers/Gatling.yaml:4: the turret Gatling Tower "
+                                                   "has no shootObject"),
+                                        HasSubstr("\nthere is no tower Gatling")));
+    }
+}
+
+}  // namespace
+}  // namespace Garvek
