@@ -401,7 +401,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ContentFuzz,
                                          Kind{"Looks", {"animations/", "models/"}, 4}),
                          [](const auto& info) { return info.param.name; });
 
-// A name that it meets is only looked up on a click, which then said nothing of where the name was written.
+// A name that it meets is only looked up on a click, which then said nothing of where the name was written. Given
+// through `with:`, it is blamed where the template uses it, and its value where it is written.
 TEST(ContentFuzz, AControlThatOpensASceneNoSceneHasIsAnErrorAtItsLine) {
     for (auto [scene, said] : {std::pair{"Nowhere", "no scene named \"Nowhere\""}, {"01_MainMenu", ""}}) {
         TestGame game;
@@ -413,7 +414,7 @@ TEST(ContentFuzz, AControlThatOpensASceneNoSceneHasIsAnErrorAtItsLine) {
         } catch (const std::runtime_error&) {
         }
         if (*said) {
-            EXPECT_THAT(game.Problems(), testing::Contains(testing::AllOf(testing::HasSubstr("InPlace1.yaml:1: "),
+            EXPECT_THAT(game.Problems(), testing::Contains(testing::AllOf(testing::HasSubstr("(its value from content/scenes/InPlace1.yaml:1)"),
                                                                           testing::HasSubstr(said))));
         } else {
             EXPECT_THAT(game.Problems(), testing::IsEmpty());

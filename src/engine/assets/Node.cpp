@@ -52,10 +52,14 @@ public:
     /// as such a block, and the parser finds its error only where the block ends.
     int closedBlock = 0;
 
+    /// Whether an entry at `column` would stand inside the innermost collection still open, rather than beside it.
+    bool Within(int column) const { return !open_.empty() && column > open_.back().column; }
+
 private:
     struct Collection {
         Node place;
         YAML::anchor_t anchor;
+        int column;
         bool block;
         std::vector<Node> items;
     };
@@ -69,7 +73,7 @@ private:
     }
     void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                          YAML::EmitterStyle::value style) override {
-        open_.push_back({At(mark), anchor, style != YAML::EmitterStyle::Flow, {}});
+        open_.push_back({At(mark), anchor, mark.column, style != YAML::EmitterStyle::Flow, {}});
         closedBlock = 0;
     }
     void OnMapStart(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
@@ -154,7 +158,10 @@ Node Node::Parse(const std::string& yaml, const std::string& file) {
                             file, rest.line));
     } catch (const YAML::Exception& error) {
         const int line = error.mark.line + 1;
-        if (builder.closedBlock > 0 && builder.closedBlock < line)
+        // An entry that a block cannot hold, though indented to stand inside it: the block that ended just before,
+        // which the entry was to follow, was read as something else, as when its first line is left out.
+        const bool unended = error.msg == YAML::ErrorMsg::END_OF_MAP || error.msg == YAML::ErrorMsg::END_OF_SEQ;
+        if (unended && builder.closedBlock > 0 && builder.closedBlock < line && builder.Within(error.mark.column))
             throw ContentError(fmt::format("{0}:{1}: {2}: the lines from here to line {3} do not fit together; is a "
                                            "line left out above this one, or is line {3} indented wrongly?",
                                            file, builder.closedBlock, error.msg, line));

@@ -108,15 +108,20 @@ TEST(ScreenParts, WhatAPartLacksIsLentByAStandInOfThatPartAndTypeThatIsReportedO
     EXPECT_EQ(Scene::FindByName("Gone", Include::Inactive), nullptr);
     EXPECT_EQ(&ScreenParts::Part("Gone"), &gone);
     game.RunFrames(2);
-    const auto said = [](const std::string& missing) {
-        return fmt::format("content/scenes/{0}.yaml: the scene {0} lacks {1}, and goes on without it", Scene::Name(),
-                           missing);
+    // At the line of the object where the part was looked for, where there is one.
+    const auto said = [](std::string_view line, const std::string& missing) {
+        return fmt::format("content/scenes/{0}.yaml{1}: the scene {0} lacks {2}, and goes on without it", Scene::Name(),
+                           line, missing);
     };
-    EXPECT_THAT(game.Problems(), ElementsAre(said("a Slider on Row"), said("a Slider on Panel/Row"),
-                                             said("a TextInput on Row"), said("child 3 of Row"), said("Gone")));
+    EXPECT_THAT(game.Problems(), ElementsAre(said(":2", "a Slider on Row"), said(":3", "a Slider on Panel/Row"),
+                                             said(":2", "a TextInput on Row"), said(":2", "child 3 of Row"),
+                                             said("", "Gone")));
 
+    const Ref<SceneObject> before = &gone;
     game.OpenObjects("- {name: Row}");
-    EXPECT_NE(&ScreenParts::Part("Gone"), &gone) << "a stand-in goes with its scene";
+    ScreenParts::Part("Gone");
+    EXPECT_FALSE(before) << "a stand-in goes with its scene";
+    EXPECT_EQ(game.Problems().size(), 6u) << "and one of the next scene is reported again";
 }
 
 namespace fs = std::filesystem;
