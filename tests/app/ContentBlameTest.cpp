@@ -13,13 +13,18 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-/// "content/`file`:N", where N is the line of `file` that reads `line` once its indent is trimmed.
-std::string At(const std::string& file, std::string_view line) {
+/// The index of the one line of `file` that reads `line`, as written or else once its indent is trimmed.
+std::ptrdiff_t IndexOf(const std::string& file, std::string_view line) {
     const std::vector<std::string> lines = Split(ShippedContent(file), '\n');
-    const auto found = std::ranges::find(lines, line, [](const std::string& text) { return Trim(text); });
-    if (found == lines.end() || std::ranges::count(lines, line, Trim) != 1)
-        throw std::runtime_error(fmt::format("{} has not one line {}", file, line));
-    return fmt::format("content/{}:{}", file, found - lines.begin() + 1);
+    using Reading = std::string_view (*)(std::string_view);
+    for (const Reading written : {Reading{[](std::string_view text) { return text; }}, Reading{Trim}})
+        if (std::ranges::count(lines, line, written) == 1) return std::ranges::find(lines, line, written) - lines.begin();
+    throw std::runtime_error(fmt::format("{} has not one line {}", file, line));
+}
+
+/// "content/`file`:N", where N is the number of that line.
+std::string At(const std::string& file, std::string_view line) {
+    return fmt::format("content/{}:{}", file, IndexOf(file, line) + 1);
 }
 
 /// One line of a shipped file as an author might get it wrong, and where the error must send the author.
@@ -36,7 +41,7 @@ struct Damage {
 std::string Damaged(const Damage& damage) {
     if (damage.line.empty()) return "";
     std::vector<std::string> lines = Split(ShippedContent(damage.file), '\n');
-    const auto found = std::ranges::find(lines, damage.line, Trim);
+    const auto found = lines.begin() + IndexOf(damage.file, damage.line);
     const std::size_t indent = found->find_first_not_of(' ');
     if (damage.becomes.empty())
         lines.erase(found);
@@ -62,6 +67,12 @@ TEST(ContentMistakes, AreBlamedOnTheLineWhereTheAuthorTypesAndOnTheFileThatAValu
          "\"GameControls\" is neither a key of an object nor a registered component",
          {fmt::format("(its value from {})",
                       At("values/demo.yaml", "demoControl: {mainMenuName: Demo_Menu, rscGainOnWin: [320, 0]}"))}},
+        // A text that is partly a value.
+        {"templates/shop/SupportItem.yaml",
+         "- {name: AbilityIcon, Rect: {anchor: top, at: [0, -48], size: 104}, Image: {sprite: \"abilities/${item}\"}}",
+         "- {name: AbilityIcon, Rect: {anchor: top, at: [0, -48], size: 104}, Image: {sprite: \"abilitie/${item}\"}}",
+         "05_AbilityShop", "", "there is no sprite sprites/abilitie/SkyHawk.svg",
+         {fmt::format("(its value from {})", At("values/shop.yaml", "- {item: SkyHawk, price: 7}"))}},
         // A template emptied, which a `with:` whose value is from values/ uses.
         {"templates/selection/ItemBox.yaml", "", "", "04_SupportSelect",
          At("templates/selection/SupportSelect.yaml",
@@ -86,6 +97,12 @@ TEST(ContentMistakes, AreBlamedOnTheLineWhereTheAuthorTypesAndOnTheFileThatAValu
          "", "07_DiamondStore", "content/templates/menu/Amount.yaml:2",
          "the scene 07_DiamondStore (content/scenes/07_DiamondStore.yaml) lacks a Label on "
          "Canvas/Body/Balance/TopDiamondBox"},
+        // The same in the copies that a screen makes of a template.
+        {"templates/menu/Amount.yaml",
+         "Label: {text: $text, size: $fontSize, minSize: $textSmall, ellipsis: true, bold: true, color: $textColor}",
+         "", "03_TowerSelect", At("templates/menu/Amount.yaml", "- name: $textName"),
+         "the scene 03_TowerSelect (content/scenes/03_TowerSelect.yaml) lacks a Label on "
+         "TowerSelect/Body/Towers/Viewport/Content/TowerBoxClone/Amount/PriceText"},
         // A part of the scene that a component needs, said with the template that gives it.
         {"templates/level/interface/BuildBar.yaml",
          "UIBuildButton: {buttonLayoutGroup: Row, buildButtons: [BuildButton], maxRowWidth: 1044}", "", "Winter_1",
@@ -94,6 +111,8 @@ TEST(ContentMistakes, AreBlamedOnTheLineWhereTheAuthorTypesAndOnTheFileThatAValu
          {"content/templates/level/interface/BuildBar.yaml"}},
         // Lines that leave the parser to find its error further down.
         {"scenes/01_Challenge_Main.yaml", "- name: Players", "", "01_Challenge_Main", "", "end of map not found"},
+        // The parser's own line, where that is the one left out before it: the block above is as it should be.
+        {"templates/level/interface/Status.yaml", "children:", "", "Winter_1", "", "end of map not found"},
         {"scenes/08_Settings.yaml", "buttonCancel: ButtonCancel", std::string("buttonCancel: Button\0Cancel", 27),
          "08_Settings", "", "a control character, byte 0x00"},
     };
