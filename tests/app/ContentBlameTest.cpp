@@ -18,7 +18,8 @@ std::ptrdiff_t IndexOf(const std::string& file, std::string_view line) {
     const std::vector<std::string> lines = Split(ShippedContent(file), '\n');
     using Reading = std::string_view (*)(std::string_view);
     for (const Reading written : {Reading{[](std::string_view text) { return text; }}, Reading{Trim}})
-        if (std::ranges::count(lines, line, written) == 1) return std::ranges::find(lines, line, written) - lines.begin();
+        if (std::ranges::count(lines, line, written) == 1)
+            return std::ranges::find(lines, line, written) - lines.begin();
     throw std::runtime_error(fmt::format("{} has not one line {}", file, line));
 }
 
@@ -57,13 +58,25 @@ TEST(ContentMistakes, AreBlamedOnTheLineWhereTheAuthorTypesAndOnTheFileThatAValu
     const std::string amber = At("values/theme.yaml", "amber: \"#ffb92e\" # coins and rewards");
     const std::vector<Damage> damages{
         // A misspelt key whose value is a $value.
-        {"templates/menu/Beacon.yaml", "Image: {sprite: frames/Outline, color: $amber, blocksPointer: false}",
-         "Image: {sprite: frames/Outline, colr: $amber, blocksPointer: false}", "03_TowerSelect_TUT", "",
-         "unknown field \"colr\"", {fmt::format("(its value from {})", amber)}},
-        {"templates/creeps/SplitterCreep.yaml", "level1: {hp: 32, armorType: $mediumArmour, speed: 0.85}",
-         "level1: {hp: 32, ArmorType: $mediumArmour, speed: 0.85}", "City_2", "", "unknown field \"ArmorType\"",
+        {"templates/menu/Beacon.yaml",
+         "Image: {sprite: frames/Outline, color: $amber, blocksPointer: false}",
+         "Image: {sprite: frames/Outline, colr: $amber, blocksPointer: false}",
+         "03_TowerSelect_TUT",
+         "",
+         "unknown field \"colr\"",
+         {fmt::format("(its value from {})", amber)}},
+        {"templates/creeps/SplitterCreep.yaml",
+         "level1: {hp: 32, armorType: $mediumArmour, speed: 0.85}",
+         "level1: {hp: 32, ArmorType: $mediumArmour, speed: 0.85}",
+         "City_2",
+         "",
+         "unknown field \"ArmorType\"",
          {fmt::format("(its value from {})", At("values/combat.yaml", "mediumArmour: 1"))}},
-        {"levels/Demo_Platform.yaml", "GameControl: $demoControl", "GameControls: $demoControl", "Demo_Platform", "",
+        {"levels/Demo_Platform.yaml",
+         "GameControl: $demoControl",
+         "GameControls: $demoControl",
+         "Demo_Platform",
+         "",
          "\"GameControls\" is neither a key of an object nor a registered component",
          {fmt::format("(its value from {})",
                       At("values/demo.yaml", "demoControl: {mainMenuName: Demo_Menu, rscGainOnWin: [320, 0]}"))}},
@@ -71,19 +84,32 @@ TEST(ContentMistakes, AreBlamedOnTheLineWhereTheAuthorTypesAndOnTheFileThatAValu
         {"templates/shop/SupportItem.yaml",
          "- {name: AbilityIcon, Rect: {anchor: top, at: [0, -48], size: 104}, Image: {sprite: \"abilities/${item}\"}}",
          "- {name: AbilityIcon, Rect: {anchor: top, at: [0, -48], size: 104}, Image: {sprite: \"abilitie/${item}\"}}",
-         "05_AbilityShop", "", "there is no sprite sprites/abilitie/SkyHawk.svg",
+         "05_AbilityShop",
+         "",
+         "there is no sprite sprites/abilitie/SkyHawk.svg",
          {fmt::format("(its value from {})", At("values/shop.yaml", "- {item: SkyHawk, price: 7}"))}},
         // A template emptied, which a `with:` whose value is from values/ uses.
-        {"templates/selection/ItemBox.yaml", "", "", "04_SupportSelect",
+        {"templates/selection/ItemBox.yaml",
+         "",
+         "",
+         "04_SupportSelect",
          At("templates/selection/SupportSelect.yaml",
             "children: [{repeat: $shopItems, use: selection/ItemBox, name: $item, with: {item: $item}}]"),
          "the template has no parameter \"item\": content/templates/selection/ItemBox.yaml declares none",
          {fmt::format("(its value from {})", At("values/shop.yaml", "- {item: SkyHawk, price: 7}"))}},
         // Templates emptied that a field names: a creep and a tower.
-        {"templates/creeps/ArmouredCreep.yaml", "", "", "City_6", "content/levels/City_6.yaml:54",
+        {"templates/creeps/ArmouredCreep.yaml",
+         "",
+         "",
+         "City_6",
+         "content/levels/City_6.yaml:54",
          "expected a Garvek::UnitCreep on the object \"/creeps/ArmouredCreep\"",
          {"(described at content/templates/creeps/ArmouredCreep.yaml:1)"}},
-        {"templates/towers/Glue.yaml", "", "", "Winter_1", At("DB/TowerDB.yaml", "- /towers/Glue"),
+        {"templates/towers/Glue.yaml",
+         "",
+         "",
+         "Winter_1",
+         At("DB/TowerDB.yaml", "- /towers/Glue"),
          "expected a Garvek::UnitTower on the object \"/towers/Glue\"",
          {"(described at content/templates/towers/Glue.yaml:1)"}},
         // A part that a screen looks up, missing from the template that describes its object.
@@ -105,7 +131,9 @@ TEST(ContentMistakes, AreBlamedOnTheLineWhereTheAuthorTypesAndOnTheFileThatAValu
          "TowerSelect/Body/Towers/Viewport/Content/TowerBoxClone/Amount/PriceText"},
         // A part of the scene that a component needs, said with the template that gives it.
         {"templates/level/interface/BuildBar.yaml",
-         "UIBuildButton: {buttonLayoutGroup: Row, buildButtons: [BuildButton], maxRowWidth: 1044}", "", "Winter_1",
+         "UIBuildButton: {buttonLayoutGroup: Row, buildButtons: [BuildButton], maxRowWidth: 1044}",
+         "",
+         "Winter_1",
          At("templates/level/Interface.yaml", "buildMode: $buildMode"),
          "the UIControl on \"Interface\" in the scene Winter_1 lacks a UIBuildButton in the scene",
          {"content/templates/level/interface/BuildBar.yaml"}},
@@ -129,17 +157,17 @@ TEST(ContentMistakes, AreBlamedOnTheLineWhereTheAuthorTypesAndOnTheFileThatAValu
         const std::string blamed = damage.blamed.empty() ? At(damage.file, damage.line) : damage.blamed;
         std::vector<testing::Matcher<const std::string&>> named;
         for (const std::string& place : damage.also) named.push_back(HasSubstr(place));
-        EXPECT_THAT(game.Problems(), Contains(AllOf(HasSubstr(fmt::format("{}: {}", blamed, damage.said)),
-                                                    testing::AllOfArray(named))));
+        EXPECT_THAT(game.Problems(),
+                    Contains(AllOf(HasSubstr(fmt::format("{}: {}", blamed, damage.said)), testing::AllOfArray(named))));
     }
 }
 
 // The hint is for a name that a template has: without the slash, it is looked for among the objects around.
 TEST(ContentMistakes, AMissingObjectIsHintedAtATemplatesPathOnlyWhereATemplateOfTheNameIsThere) {
-    for (const auto& [name, said] :
-         {std::pair{"Nowhere", "there is no object \"Nowhere\""},
-          {"towers/Gatling", "there is no object \"towers/Gatling\"; a template's path starts with a slash: "
-                             "/towers/Gatling"}}) {
+    for (const auto& [name, said] : {std::pair{"Nowhere", "there is no object \"Nowhere\""},
+                                     {"towers/Gatling",
+                                      "there is no object \"towers/Gatling\"; a template's path starts with a slash: "
+                                      "/towers/Gatling"}}) {
         TestGame game;
         EXPECT_THROW(game.OpenObjects(fmt::format("- {{name: Mover, Button: {{graphic: {}}}}}", name)),
                      std::runtime_error);
@@ -152,7 +180,8 @@ TEST(ContentMistakes, ATowerThatTheTestPlayerIsToldToTakeButTheGameLeftOutIsSaid
     const std::string gatling = "templates/towers/Gatling.yaml";
     const Damage damage{gatling, "shootObject: /shots/Bullet"};
     try {
-        Playtest("Winter_1", {.loadout = Loadout{.towers = {"Gatling", "Glue"}}, .app = {.files = {{gatling, Damaged(damage)}}}});
+        Playtest("Winter_1",
+                 {.loadout = Loadout{.towers = {"Gatling", "Glue"}}, .app = {.files = {{gatling, Damaged(damage)}}}});
         ADD_FAILURE() << "the test player plays without Gatling";
     } catch (const std::runtime_error& error) {
         EXPECT_THAT(error.what(), AllOf(StartsWith("content/templates/towers/Gatling.yaml:4: the turret Gatling Tower "

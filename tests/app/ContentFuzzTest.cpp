@@ -414,8 +414,9 @@ TEST(ContentFuzz, AControlThatOpensASceneNoSceneHasIsAnErrorAtItsLine) {
         } catch (const std::runtime_error&) {
         }
         if (*said) {
-            EXPECT_THAT(game.Problems(), testing::Contains(testing::AllOf(testing::HasSubstr("(its value from content/scenes/InPlace1.yaml:1)"),
-                                                                          testing::HasSubstr(said))));
+            EXPECT_THAT(game.Problems(), testing::Contains(testing::AllOf(
+                                             testing::HasSubstr("(its value from content/scenes/InPlace1.yaml:1)"),
+                                             testing::HasSubstr(said))));
         } else {
             EXPECT_THAT(game.Problems(), testing::IsEmpty());
         }

@@ -95,8 +95,9 @@ void UnitCreep::Move() {
         const auto place = [](const Component& component) {
             return component.source() ? component.source().Place() : Scene::File();
         };
-        return Log::Warning(fmt::format("no subpath? The creep \"{}\" of {} has no points to walk to on the route \"{}\" of {}",
-                                        object().name, place(*this), path->object().name, place(*path)));
+        return Log::Warning(
+            fmt::format("no subpath? The creep \"{}\" of {} has no points to walk to on the route \"{}\" of {}",
+                        object().name, place(*this), path->object().name, place(*path)));
     }
     if (!HasPoint(subWpIdx)) {
         Log::Warning("subWpIdx exceed subpath length?");

@@ -99,8 +99,7 @@ private:
         Node source;
         LoadOnBehalfOf(use, [&] { source = Content::ReadRaw("templates/" + path + ".yaml"); });
 
-        const Node parameters =
-            Parameters(source, source["params"], Content::Substitute(description["with"], values));
+        const Node parameters = Parameters(source, source["params"], Content::Substitute(description["with"], values));
         const Node fileName = use.MakeMap({{"name", use.MakeText(path.substr(path.rfind('/') + 1))}});
         inUse_.push_back(path);
         const std::size_t first = out.size();

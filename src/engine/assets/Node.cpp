@@ -135,8 +135,7 @@ void RefuseControls(const std::string& yaml, const std::string& file) {
     });
     if (control == yaml.end()) return;
     throw ContentError(fmt::format("{}:{}: a control character, byte {:#04x}, which no content holds", file,
-                                   std::count(yaml.begin(), control, '\n') + 1,
-                                   static_cast<unsigned char>(*control)));
+                                   std::count(yaml.begin(), control, '\n') + 1, static_cast<unsigned char>(*control)));
 }
 
 }  // namespace
@@ -162,9 +161,10 @@ Node Node::Parse(const std::string& yaml, const std::string& file) {
         // which the entry was to follow, was read as something else, as when its first line is left out.
         const bool unended = error.msg == YAML::ErrorMsg::END_OF_MAP || error.msg == YAML::ErrorMsg::END_OF_SEQ;
         if (unended && builder.closedBlock > 0 && builder.closedBlock < line && builder.Within(error.mark.column))
-            throw ContentError(fmt::format("{0}:{1}: {2}: the lines from here to line {3} do not fit together; is a "
-                                           "line left out above this one, or is line {3} indented wrongly?",
-                                           file, builder.closedBlock, error.msg, line));
+            throw ContentError(
+                fmt::format("{0}:{1}: {2}: the lines from here to line {3} do not fit together; is a "
+                            "line left out above this one, or is line {3} indented wrongly?",
+                            file, builder.closedBlock, error.msg, line));
         throw ContentError(fmt::format("{}:{}: {}", file, line, error.msg));
     }
     // An empty file is nothing, but one that errors still blame.
@@ -250,9 +250,7 @@ std::string Node::Blame(std::string_view problem) const {
     return fmt::format("{}: {} (its value from {}:{})", Place(), problem, *data_->fromFile, data_->fromLine);
 }
 
-std::string Node::Place() const {
-    return data_ && data_->file ? fmt::format("{}:{}", *data_->file, data_->line) : "";
-}
+std::string Node::Place() const { return data_ && data_->file ? fmt::format("{}:{}", *data_->file, data_->line) : ""; }
 
 std::string_view Node::file() const { return data_ && data_->file ? std::string_view(*data_->file) : ""; }
 

@@ -51,7 +51,8 @@ Component& ResolveComponent(const Node& reference, const ReadContext& context, c
     const std::string described = object.source.file() != reference.file() && !object.source.Place().empty()
                                       ? fmt::format(" (described at {})", object.source.Place())
                                       : "";
-    reference.Fail(fmt::format("expected a {} on the object \"{}\"{}", ReadableName(type), reference.text(), described));
+    reference.Fail(
+        fmt::format("expected a {} on the object \"{}\"{}", ReadableName(type), reference.text(), described));
 }
 
 }  // namespace Engine

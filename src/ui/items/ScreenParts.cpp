@@ -45,12 +45,14 @@ std::string Where(const SceneObject* from) {
 }
 
 /// A scene that lacks a part goes on without it: the part's stand-in takes what is done to it. Each is reported once,
-/// with the file of the scene and the lines of the object, and those below a stand-in not at all. `missing` says what the scene lacks.
+/// with the file of the scene and the lines of the object, and those below a stand-in not at all. `missing` says what
+/// the scene lacks.
 SceneObject& StandInFor(SceneObject* from, std::string lookup, const std::string& missing) {
     std::erase_if(standIns, [](const StandIn& known) { return !known.object; });  // of a scene gone
     for (const StandIn& known : standIns)
         if (known.from.get() == from && known.lookup == lookup) return *known.object;
-    if (!from || !IsStandIn(*from)) Log::Error(fmt::format("{} lacks {}, and goes on without it", Where(from), missing));
+    if (!from || !IsStandIn(*from))
+        Log::Error(fmt::format("{} lacks {}, and goes on without it", Where(from), missing));
     SceneObject& standIn = CreateObject(missing, &Scene::Aside());
     standIns.push_back({from, std::move(lookup), &standIn});
     return standIn;

@@ -113,9 +113,9 @@ TEST(ScreenParts, WhatAPartLacksIsLentByAStandInOfThatPartAndTypeThatIsReportedO
         return fmt::format("content/scenes/{0}.yaml{1}: the scene {0} lacks {2}, and goes on without it", Scene::Name(),
                            line, missing);
     };
-    EXPECT_THAT(game.Problems(), ElementsAre(said(":2", "a Slider on Row"), said(":3", "a Slider on Panel/Row"),
-                                             said(":2", "a TextInput on Row"), said(":2", "child 3 of Row"),
-                                             said("", "Gone")));
+    EXPECT_THAT(game.Problems(),
+                ElementsAre(said(":2", "a Slider on Row"), said(":3", "a Slider on Panel/Row"),
+                            said(":2", "a TextInput on Row"), said(":2", "child 3 of Row"), said("", "Gone")));
 
     const Ref<SceneObject> before = &gone;
     game.OpenObjects("- {name: Row}");
