@@ -80,6 +80,13 @@ TEST(ContentMistakes, AreBlamedOnTheLineWhereTheAuthorTypesAndOnTheFileThatAValu
          "\"GameControls\" is neither a key of an object nor a registered component",
          {fmt::format("(its value from {})",
                       At("values/demo.yaml", "demoControl: {mainMenuName: Demo_Menu, rscGainOnWin: [320, 0]}"))}},
+        // A parameter misspelt where it is declared: it is used, and the error says which declaration it may be.
+        {"templates/menu/Notice.yaml", "params: {title: \"\", message: \"\", icon: icons/Info, tint: $white}",
+         "params: {title: \"\", message: \"\", icon: icons/Info, tintx: $white}", "05_AbilityShop",
+         At("templates/menu/Notice.yaml",
+            "- {name: Sign, Rect: {at: [-220, 8], size: 92}, Image: {sprite: $icon, color: $tint}}"),
+         "$tint is neither a parameter nor in values/; is it the parameter \"tintx\" of "
+         "content/templates/menu/Notice.yaml:3?"},
         // A text that is partly a value.
         {"templates/shop/SupportItem.yaml",
          "- {name: AbilityIcon, Rect: {anchor: top, at: [0, -48], size: 104}, Image: {sprite: \"abilities/${item}\"}}",

@@ -6,6 +6,8 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -28,6 +30,18 @@ const NodesByName& SharedValues() {
         for (const auto& [name, value] : ReadRaw("values/" + file + ".yaml").entries())
             if (!values.emplace(name, value).second) value.Fail(fmt::format("${} is already defined in values/", name));
     return *sharedValues = std::move(values);
+}
+
+/// How many letters to change, add or take out to make one name of the other.
+std::size_t EditsBetween(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = std::exchange(row[0], i);
+        for (std::size_t j = 1; j <= b.size(); ++j)
+            diagonal = std::exchange(row[j], std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] != b[j - 1])}));
+    }
+    return row[b.size()];
 }
 
 bool IsNameCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
@@ -78,9 +92,18 @@ private:
         for (const auto& [key, value] : values_.entries())
             if (key == name) return value.PutAt(use);
         const auto shared = SharedValues().find(name);
-        if (shared == SharedValues().end()) use.Fail(fmt::format("${} is neither a parameter nor in values/", name));
+        if (shared == SharedValues().end())
+            use.Fail(fmt::format("${} is neither a parameter nor in values/{}", name, Misspelt(name)));
         if (depth_ > 16) use.Fail(fmt::format("${} is defined by itself", name));
         return Substitution({}, depth_ + 1).In(shared->second).PutAt(use);
+    }
+
+    /// A parameter whose name is nearly that, as a misspelt declaration leaves it: where the author is to mend it.
+    std::string Misspelt(std::string_view name) const {
+        for (const auto& [key, value] : values_.entries())
+            if (EditsBetween(key, name) <= std::min<std::size_t>(2, name.size() / 3) && !value.Place().empty())
+                return fmt::format("; is it the parameter \"{}\" of {}?", key, value.Place());
+        return "";
     }
 
     const Node& values_;
