@@ -47,7 +47,8 @@ Component& ResolveComponent(const Node& reference, const ReadContext& context, c
     const SceneObject& object = ResolveObject(reference, context);
     for (const auto& component : object.components())
         if (matches(*component)) return *component;
-    // Such as a template emptied, which is to be mended rather than the line that uses it.
+    // Such as a template of another kind, or one cut short: that may be the file to mend, rather than the line that
+    // names it.
     const std::string described = object.source.file() != reference.file() && !object.source.Place().empty()
                                       ? fmt::format(" (described at {})", object.source.Place())
                                       : "";
