@@ -172,6 +172,35 @@ TEST(ContentMistakes, AreBlamedOnTheLineWhereTheAuthorTypesAndOnTheFileThatAValu
     }
 }
 
+// A scene that cannot go on ends its errors with the file to mend: the template that gives the part where the scene
+// uses that template, the file that would use it where none does, and where the part was there and was left out, the
+// file that its own error sends the author to.
+TEST(ContentMistakes, ASceneThatCannotGoOnSaysToMendTheFileWhereTheMistakeStands) {
+    const std::string interface = "templates/level/Interface.yaml";
+    for (const auto& [damage, mend] : std::vector<std::pair<Damage, std::string>>{
+             {Damage{"templates/level/interface/BuildBar.yaml",
+                     "UIBuildButton: {buttonLayoutGroup: Row, buildButtons: [BuildButton], maxRowWidth: 1044}"},
+              "templates/level/interface/BuildBar.yaml"},
+             {Damage{"templates/level/interface/PauseScreen.yaml",
+                     "UIPauseScreen: {buttonResume: ButtonResume, buttonRestart: ButtonRestart, buttonMainMenu: "
+                     "ButtonMainMenu}"},
+              "templates/level/interface/PauseScreen.yaml"},
+             {Damage{interface, "- {use: level/interface/PauseScreen}"}, interface},
+             {Damage{interface, "- {use: level/interface/TowerPanel, with: {tutorial: $tutorial}}"}, interface},
+             // The bar is left out for want of the canvas above it, which this file gives.
+             {Damage{interface, "Canvas: {order: 2}"}, interface},
+             // The level's state is left out for want of its resource manager, which was there and was left out for
+             // want of the resource types of its database.
+             {Damage{"DB/RscDB.yaml", "- {name: Score, icon: icons/Score}"}, "DB/RscDB.yaml"},
+         }) {
+        SCOPED_TRACE(fmt::format("{} of {}", damage.line, damage.file));
+        TestGame game({.files = {{damage.file, Damaged(damage)}}});
+        EXPECT_THROW(game.Open("Winter_1"), std::runtime_error);
+        EXPECT_THAT(game.Problems(), Contains(AllOf(StartsWith("The scene Winter_1 cannot go on without"),
+                                                    testing::EndsWith(fmt::format(": mend content/{}", mend)))));
+    }
+}
+
 // The hint is for a name that a template has: without the slash, it is looked for among the objects around.
 TEST(ContentMistakes, AMissingObjectIsHintedAtATemplatesPathOnlyWhereATemplateOfTheNameIsThere) {
     for (const auto& [name, said] : {std::pair{"Nowhere", "there is no object \"Nowhere\""},

@@ -54,6 +54,15 @@ struct Need {
     bool ofScene = false;
     /// For a need of the object that a field refers to, that object, which the error names too.
     std::function<const SceneObject*(const void* record)> target;
+    /// Where an author mends it, where that is neither the record's file nor the target's: a database that it reads,
+    /// or, for a part of the scene, the template that gives one, where the scene uses that template.
+    std::string mendIn;
+    /// For a need of a component in the scene, which components serve: where one was there and was left out, the file
+    /// to mend is the one that its own error names.
+    bool (*serves)(const Component&) = nullptr;
+    /// Whether it is mended in the file that describes the object above the record's, such as the canvas that it must
+    /// stand below.
+    bool mendedAbove = false;
 };
 
 /// The described fields and actions of one class, with its type erased.
@@ -87,6 +96,7 @@ public:
     void AddField(std::string_view name, std::unique_ptr<Field> field);
     void AddAction(std::string_view name, Action action);
     void AddNeed(Need need) { needs_.push_back(std::move(need)); }
+    Need& LastNeed() { return needs_.back(); }
     void MarkVital() { vital_ = true; }
     /// Takes over the fields and actions of a base class; `toBase` converts the record's address.
     void AddBase(const FieldTable& base, void* (*toBase)(void*));
@@ -224,16 +234,37 @@ public:
     template <class Part>
     Fields& NeedsInScene() {
         table_.AddNeed({fmt::format("{} in the scene", ShortName<Part>()),
-                        [](const void*, const SceneObject&) { return SceneHolds(&IsA<Part>); }, true});
+                        [](const void*, const SceneObject&) { return SceneHolds(&IsA<Part>); },
+                        true,
+                        nullptr,
+                        {},
+                        &IsA<Part>});
+        return *this;
+    }
+    /// The same where `when` holds of the record, such as only in a level. `as` says what the part serves for, and
+    /// `mendIn` is the template that gives one, which is the file to mend where the scene has none.
+    template <class Part>
+    Fields& NeedsInScene(bool (*when)(const T& record), std::string_view as, std::string_view mendIn) {
+        table_.AddNeed({fmt::format("{} in the scene, {}, such as {} gives", ShortName<Part>(), as, mendIn),
+                        [when](const void* record, const SceneObject&) {
+                            return !when(*static_cast<const T*>(record)) || SceneHolds(&IsA<Part>);
+                        },
+                        true, nullptr, std::string(mendIn), &IsA<Part>});
         return *this;
     }
     /// Anything else that `met` judges, once the scene is built: content that the record reads from elsewhere, such as
-    /// a database, or fields that code fills in as it builds the scene. `what` names it, and where to mend it.
-    Fields& NeedsThat(std::string_view what, bool (*met)(const T& record)) {
+    /// a database, or fields that code fills in as it builds the scene. `what` names it, and where to mend it; the file
+    /// `mendIn`, where given, is the one to mend, such as that database.
+    Fields& NeedsThat(std::string_view what, bool (*met)(const T& record), std::string_view mendIn = {}) {
         // Formatted, since a literal copied straight in trips a false bounds warning of GCC 12.
         table_.AddNeed({fmt::format("{}", what),
                         [met](const void* record, const SceneObject&) { return met(*static_cast<const T*>(record)); },
-                        true});
+                        true, nullptr, std::string(mendIn)});
+        return *this;
+    }
+    /// The need added last is mended in the file that describes the object above the record's.
+    Fields& MendedAbove() {
+        table_.LastNeed().mendedAbove = true;
         return *this;
     }
     /// Where a need is unmet, the scene cannot go on without the record: it is not opened.

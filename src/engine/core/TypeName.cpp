@@ -16,8 +16,10 @@ std::string ReadableTypeName(const std::type_info& type) {
 }
 
 std::string WithArticle(const std::string& name) {
+    // An initialism such as "UI" starts with the sound of "you".
+    const bool initialism = name.size() > 1 && name[0] == 'U' && name[1] >= 'A' && name[1] <= 'Z';
     const bool vowel = !name.empty() && std::string_view("AEIOU").find(name[0]) != std::string_view::npos;
-    return (vowel ? "an " : "a ") + name;
+    return (vowel && !initialism ? "an " : "a ") + name;
 }
 
 }  // namespace Engine

@@ -63,7 +63,8 @@ private:
     friend class SceneObject;
     friend class World;
     friend void ReadComponent(Component& component, const Node& node);
-    friend void Withhold(Component& component);
+    friend void Withhold(Component& component, std::string fileToMend);
+    friend const std::string& FileToMend(const Component& component);
 
     /// Makes the calls that bring the component in line with its object's activity and its own switch.
     void Reconcile();
@@ -72,6 +73,7 @@ private:
     const ComponentType* type_ = nullptr;
     bool enabled_ = true, created_ = false, started_ = false, running_ = false, withheld_ = false;
     Node source_;
+    std::string fileToMend_;  ///< where it is withheld, the file whose mend brings it back
     int routineCount_ = 0;
     Seat startSeat_, stepSeat_, frameSeat_, lateFrameSeat_;
 };

@@ -1,5 +1,6 @@
 #include "engine/scene/Needs.h"
 
+#include <optional>
 #include <vector>
 
 #include <fmt/format.h>
@@ -12,10 +13,13 @@
 
 namespace Engine {
 
-void Withhold(Component& component) {
+void Withhold(Component& component, std::string fileToMend) {
     component.SetEnabled(false);
     component.withheld_ = true;
+    component.fileToMend_ = fileToMend.empty() ? std::string(component.source().file()) : std::move(fileToMend);
 }
+
+const std::string& FileToMend(const Component& component) { return component.fileToMend_; }
 
 namespace {
 
@@ -27,18 +31,44 @@ std::string Origin(const SceneObject& object) {
     return fmt::format("\"{}\"", PathOf(object));
 }
 
-bool Unmet(const Component& component, bool wholeScene, std::string& what) {
+/// The first of the scene's components that `serves` accepts and that was left out, or none.
+const Component* WithheldOfKind(bool (*serves)(const Component&));
+SceneObject& SceneBeingJudged();
+
+/// Whether `file` describes the object or one below it.
+bool Describes(const SceneObject& object, std::string_view file) {
+    if (object.source && object.source.file() == file) return true;
+    return std::ranges::any_of(object.children(), [file](const SceneObject* child) { return Describes(*child, file); });
+}
+
+/// What the component lacks, and the file where an author mends that, where it lacks anything.
+struct Lack {
+    std::string what, fileToMend;
+};
+
+/// A need of the object that a field refers to is mended in that object's file; one of a component in the scene that
+/// was there and was left out, where that one is; one that names the template that gives it, there where the scene
+/// uses that template; any other, in the record's own file.
+std::optional<Lack> Unmet(const Component& component, bool wholeScene) {
     const ComponentType& type = component.type();
     const void* record = type.record(const_cast<Component&>(component));
     for (const Need& need : type.fields().needs()) {
-        if ((!need.ofScene || wholeScene) && !need.met(record, component.object())) {
-            what = need.what;
-            if (const SceneObject* target = need.target ? need.target(record) : nullptr)
-                what += fmt::format(" ({})", Origin(*target));
-            return true;
+        if ((need.ofScene && !wholeScene) || need.met(record, component.object())) continue;
+        Lack lack{need.what};
+        // For a part of the scene, the template that gives one where the scene uses it, else the file that would.
+        if (!need.mendIn.empty() && (!need.serves || Describes(SceneBeingJudged(), need.mendIn)))
+            lack.fileToMend = need.mendIn;
+        if (const SceneObject* target = need.target ? need.target(record) : nullptr) {
+            lack.what += fmt::format(" ({})", Origin(*target));
+            if (target->source) lack.fileToMend = target->source.file();
         }
+        const SceneObject* above = component.object().parent();
+        if (need.mendedAbove && above && above->source) lack.fileToMend = above->source.file();
+        if (const Component* withheld = need.serves ? WithheldOfKind(need.serves) : nullptr)
+            lack.fileToMend = FileToMend(*withheld);
+        return lack;
     }
-    return false;
+    return std::nullopt;
 }
 
 std::string Described(const Component& component) {
@@ -51,11 +81,12 @@ std::vector<Component*> WithholdAll(std::span<Component* const> components, bool
     for (bool again = true; again;) {
         again = false;
         for (Component* component : components) {
-            std::string what;
-            if (component->withheld() || !component->source() || !Unmet(*component, wholeScene, what)) continue;
+            if (component->withheld() || !component->source()) continue;
+            const std::optional<Lack> lack = Unmet(*component, wholeScene);
+            if (!lack) continue;
             Log::Error(component->source().Blame(
-                fmt::format("{} lacks {}; the scene goes on without it", Described(*component), what)));
-            Withhold(*component);
+                fmt::format("{} lacks {}; the scene goes on without it", Described(*component), lack->what)));
+            Withhold(*component, lack->fileToMend);
             withheld.push_back(component);
             again = true;
         }
@@ -68,11 +99,26 @@ void Collect(SceneObject& object, std::vector<Component*>& out) {
     for (SceneObject* child : object.children()) Collect(*child, out);
 }
 
-bool Holds(SceneObject& root, bool (*is)(const Component&)) {
+/// The first of the components below `root` that `is` accepts and whose being withheld is `withheld`.
+const Component* FirstBelow(SceneObject& root, bool (*is)(const Component&), bool withheld) {
     std::vector<Component*> all;
     Collect(root, all);
-    return std::ranges::any_of(all,
-                               [is](const Component* component) { return !component->withheld() && is(*component); });
+    const auto found = std::ranges::find_if(
+        all, [=](const Component* component) { return component->withheld() == withheld && is(*component); });
+    return found == all.end() ? nullptr : *found;
+}
+
+bool Holds(SceneObject& root, bool (*is)(const Component&)) { return FirstBelow(root, is, false) != nullptr; }
+
+SceneObject& SceneBeingJudged() {
+    World& world = World::Current();
+    SceneObject* building = world.loadingRoot();
+    return building ? *building : world.sceneRoot();
+}
+
+const Component* WithheldOfKind(bool (*serves)(const Component&)) {
+    const Component* found = FirstBelow(SceneBeingJudged(), serves, true);
+    return found ? found : FirstBelow(World::Current().survivorRoot(), serves, true);
 }
 
 }  // namespace
@@ -88,7 +134,7 @@ bool JudgeScene(SceneObject& root, std::string_view name, std::string_view file)
         if (!component->withheld() || !component->type().fields().vital()) continue;
         Log::Error(fmt::format("The scene {} cannot go on without its {} on \"{}\": mend {}", name,
                                ReadableTypeName(typeid(*component)), PathOf(component->object()),
-                               component->source().file()));
+                               FileToMend(*component)));
         return false;
     }
     // Such as a menu whose controller is left out: nothing would lead back from it. A scene that code built with
@@ -127,9 +173,7 @@ bool Carries(const SceneObject& object, std::string_view path, bool below, bool 
 int ChildCountOf(const SceneObject& object) { return object.childCount(); }
 
 bool SceneHolds(bool (*is)(const Component&)) {
-    World& world = World::Current();
-    SceneObject* building = world.loadingRoot();
-    return Holds(building ? *building : world.sceneRoot(), is) || Holds(world.survivorRoot(), is);
+    return Holds(SceneBeingJudged(), is) || Holds(World::Current().survivorRoot(), is);
 }
 
 }  // namespace Engine

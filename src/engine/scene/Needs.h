@@ -1,14 +1,18 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/scene/Component.h"
 
 namespace Engine {
 
-/// Leaves the component out of its scene from now on.
-void Withhold(Component& component);
+/// Leaves the component out of its scene from now on; `fileToMend` is where an author brings it back, its own file
+/// where none is given.
+void Withhold(Component& component, std::string fileToMend = {});
+/// Where a withheld component is to be mended: the file that the first of the errors that left it out names.
+const std::string& FileToMend(const Component& component);
 
 /// Leaves out of their scene those of `components` that content described and whose needs of their fields are unmet,
 /// and then those that need one left out, each with an error that gives its file and line, object and scene.

@@ -78,6 +78,7 @@ SceneObject& World::CopyShape(const SceneObject& original, SceneObject& holder, 
         Component& twin = copy.AddComponent(component->type());
         twin.enabled_ = component->enabled_;
         twin.withheld_ = component->withheld_;
+        twin.fileToMend_ = component->fileToMend_;
         twin.source_ = component->source_;
         map.Add(component.get(), &twin);
     }

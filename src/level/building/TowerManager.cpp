@@ -62,7 +62,8 @@ void TowerManager::Describe(Fields<TowerManager>& fields) {
         .Add("buildableList", &TowerManager::buildableList)
         .NeedsThat(
             "towers to offer: its buildableList, or those of content/DB/TowerDB.yaml",
-            [](const TowerManager& manager) { return !manager.buildableList.empty() || !Tower_DB::GetList().empty(); })
+            [](const TowerManager& manager) { return !manager.buildableList.empty() || !Tower_DB::GetList().empty(); },
+            "content/DB/TowerDB.yaml")
         .Vital();
 }
 

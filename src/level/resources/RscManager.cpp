@@ -47,7 +47,8 @@ void RscManager::Describe(Fields<RscManager>& fields) {
         .Add("regenMulList", &RscManager::regenMulList)
         .NeedsThat(
             fmt::format("{} resource types, coins and score: mend content/{}.yaml", Rsc_DB::leastCount, Rsc_DB::path),
-            [](const RscManager&) { return Rsc_DB::GetCount() >= Rsc_DB::leastCount; })
+            [](const RscManager&) { return Rsc_DB::GetCount() >= Rsc_DB::leastCount; },
+            fmt::format("content/{}.yaml", Rsc_DB::path))
         .Vital();
 }
 

@@ -39,7 +39,8 @@ void UIBuildButton::Describe(Fields<UIBuildButton>& fields) {
         .Required()  // the first is the template of them all
         .Add("maxRowWidth", &UIBuildButton::maxRowWidth)
         .NeedsThat("a Canvas that it stands below, to take the pointer",
-                   [](const UIBuildButton& bar) { return ScreenParts::InACanvas(bar.object()); });
+                   [](const UIBuildButton& bar) { return ScreenParts::InACanvas(bar.object()); })
+        .MendedAbove();
 }
 
 void UIBuildButton::OnCreate() {

@@ -5,7 +5,6 @@
 #include "combat/abilities/AbilityManager.h"
 #include "combat/units/UnitTower.h"
 #include "engine/platform/Input.h"
-#include "engine/scene/Holdings.h"
 #include "level/building/SelectControl.h"
 #include "level/building/SelectInfo.h"
 #include "level/building/TowerManager.h"
@@ -46,16 +45,8 @@ bool FireAtPointer(int abilityIdx) {
     return target.valid;
 }
 
-bool IsBuildBar(const Component& component) { return dynamic_cast<const UIBuildButton*>(&component) != nullptr; }
-
-bool HasBuildBar(const UIControl& control) { return !control.isGameScene || SceneHolds(&IsBuildBar); }
-
-/// In a level, where the pointer reaches them, or the level ends in them.
-template <class Screen>
-bool HasInLevel(const UIControl& control) {
-    return !control.isGameScene ||
-           SceneHolds([](const Component& component) { return dynamic_cast<const Screen*>(&component) != nullptr; });
-}
+/// Only a level asks for the parts that it is played with.
+bool InALevel(const UIControl& control) { return control.isGameScene; }
 
 }  // namespace
 
@@ -69,23 +60,15 @@ void UIControl::Describe(Fields<UIControl>& fields) {
         .Add("alwaysShowHPOverlay", &UIControl::alwaysShowHPOverlay)
         .Add("showTextOverlay", &UIControl::showTextOverlay)
         .Add("scaleReferenceWidth", &UIControl::scaleReferenceWidth)
-        // Each said with the template that gives a level that part, where it is to be mended: the need is of the scene.
-        .NeedsThat(
-            "a UIBuildButton in the scene, as a level's build bar, such as content/templates/level/interface/"
-            "BuildBar.yaml gives",
-            &HasBuildBar)
-        .NeedsThat(
-            "a UITowerSelect in the scene, as the panel of a tower, such as content/templates/level/interface/"
-            "TowerPanel.yaml gives",
-            &HasInLevel<UITowerSelect>)
-        .NeedsThat(
-            "a UIPauseScreen in the scene, as the level's pause screen, such as content/templates/level/"
-            "interface/PauseScreen.yaml gives",
-            &HasInLevel<UIPauseScreen>)
-        .NeedsThat(
-            "a UIGameOverScreen in the scene, as the level's end screen, such as content/templates/level/"
-            "interface/EndScreen.yaml gives",
-            &HasInLevel<UIGameOverScreen>)
+        // Each mended in the template that gives a level that part, where the scene has none: a need of the scene.
+        .NeedsInScene<UIBuildButton>(&InALevel, "as a level's build bar",
+                                     "content/templates/level/interface/BuildBar.yaml")
+        .NeedsInScene<UITowerSelect>(&InALevel, "as the panel of a tower",
+                                     "content/templates/level/interface/TowerPanel.yaml")
+        .NeedsInScene<UIPauseScreen>(&InALevel, "as the level's pause screen",
+                                     "content/templates/level/interface/PauseScreen.yaml")
+        .NeedsInScene<UIGameOverScreen>(&InALevel, "as the level's end screen",
+                                        "content/templates/level/interface/EndScreen.yaml")
         .Vital();  // the level's statics read its settings
 }
 
