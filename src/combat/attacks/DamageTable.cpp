@@ -20,7 +20,7 @@ const DamageTable_DB& Table() {
 void DAType::Describe(Fields<DAType>& fields) { fields.Add("name", &DAType::name); }
 
 void ArmorType::Describe(Fields<ArmorType>& fields) {
-    fields.Inherit<DAType>().Add("modifiers", &ArmorType::modifiers);
+    fields.Inherit<DAType>().Add("modifiers", &ArmorType::modifiers).AtLeast(0);
 }
 
 float DamageTable::GetModifier(int armorID, int dmgID) {

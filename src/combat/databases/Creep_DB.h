@@ -15,6 +15,8 @@ public:
     static void Describe(Fields<Creep_DB>& fields);
 
     std::vector<Ref<UnitCreep>>& units() { return creepList; }
+    /// Leaves out a creep whose content it cannot run, with its file.
+    void Verify(const Node& node);
 };
 
 }  // namespace Garvek

@@ -9,6 +9,7 @@ namespace Garvek {
 class DamageTable_DB : public Database<DamageTable_DB> {
 public:
     static constexpr auto path = "DB/DamageTableDB";
+    static constexpr bool byPlace = true;
 
     std::vector<ArmorType> armorTypeList;
     std::vector<DamageType> damageTypeList;

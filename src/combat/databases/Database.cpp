@@ -15,13 +15,18 @@ namespace Garvek {
 
 bool ReadDatabase(std::string_view path, const std::function<void(const Node&)>& read) {
     const std::string file = std::string(path) + ".yaml";
-    if (Content::Locate(file).empty()) return false;
+    // Each use tries again, and would say the same each time.
+    static RunState<std::set<std::string>> reported;
+    if (Content::Locate(file).empty()) {
+        if (const std::string missing = fmt::format("content/{}: the database is missing", file);
+            reported->insert(missing).second)
+            Log::Error(missing);
+        return false;
+    }
     try {
         read(Content::Read(file));
         return true;
     } catch (const ContentError& error) {
-        // Each use tries again, and would say the same each time.
-        static RunState<std::set<std::string>> reported;
         if (reported->insert(error.what()).second) Log::Error(error.what());
         return false;
     }
@@ -40,12 +45,19 @@ void Creep_DB::Describe(Fields<Creep_DB>& fields) {
 }
 
 void Effect_DB::Describe(Fields<Effect_DB>& fields) {
-    fields.Add("effectList", &Effect_DB::effectList).Add("copiedFromOldDB", &Effect_DB::copiedFromOldDB);
+    fields.Add("effectList", &Effect_DB::effectList)
+        .NotEmpty()
+        .Given()
+        .Add("copiedFromOldDB", &Effect_DB::copiedFromOldDB);
 }
 
 void DamageTable_DB::Describe(Fields<DamageTable_DB>& fields) {
     fields.Add("armorTypeList", &DamageTable_DB::armorTypeList)
+        .NotEmpty()
+        .Given()
         .Add("damageTypeList", &DamageTable_DB::damageTypeList)
+        .NotEmpty()
+        .Given()
         .Add("copiedFromOldDB", &DamageTable_DB::copiedFromOldDB);
 }
 
@@ -58,6 +70,7 @@ void Ability_DB::Describe(Fields<Ability_DB>& fields) {
 void Perk_DB::Describe(Fields<Perk_DB>& fields) {
     fields.Add("rscIcon", &Perk_DB::rscIcon)
         .Add("perkList", &Perk_DB::perkList)
+        .Given()
         .Add("copiedFromOldDB", &Perk_DB::copiedFromOldDB);
 }
 
@@ -71,8 +84,28 @@ void Rsc_DB::Verify(const Node& node) const {
         .Fail(fmt::format("expected {} resource types, coins and then score", leastCount));
 }
 
+void Creep_DB::Verify(const Node&) {
+    // Said as the database loads, rather than once a creep is first spawned, if ever.
+    for (const Ref<UnitCreep>& creep : creepList)
+        if (creep) creep->VerifyLevels();
+    std::erase_if(creepList, [](const Ref<UnitCreep>& creep) {
+        const std::string missing = creep ? creep->LevelsMissing() : "";
+        if (!missing.empty()) Log::Error(fmt::format("{}; it is left out of content/{}.yaml", missing, path));
+        return !missing.empty() || (creep && creep->withheld());
+    });
+}
+
 void Tower_DB::Verify(const Node&) {
+    // Corrected as the database loads, as each tower is once it is built, so that its build button and the test player
+    // read what the tower will be.
+    for (const Ref<UnitTower>& tower : towerList)
+        if (tower) tower->VerifyLevels();
     std::erase_if(towerList, [](const Ref<UnitTower>& tower) {
+        if (tower && tower->withheld()) {
+            Log::Error(tower->source().Blame(
+                fmt::format("the tower {} is left out of content/{}.yaml", tower->unitName, path)));
+            return true;
+        }
         if (!tower || !tower->IsTurret() || tower->shootObject) return false;
         Log::Error(tower->source().Blame(fmt::format(
             "the turret {} has no shootObject, and is left out of content/{}.yaml", tower->unitName, path)));

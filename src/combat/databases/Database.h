@@ -19,22 +19,37 @@ template <class DB>
 class Database {
 public:
     bool copiedFromOldDB = false;
+    /// Whether its entries are looked up by their place in it, rather than by an id.
+    static constexpr bool byPlace = false;
 
     /// Null when the asset is missing; the next use tries again.
     static DB* Init() {
         static RunState<std::shared_ptr<DB>> instance;
-        if (!*instance && (*instance = LoadDB())) (*instance)->UpdateLabel();
+        // Content that the database reads may look up the database itself, which is missing until it is read.
+        static bool loading = false;
+        if (!*instance && !loading) {
+            loading = true;
+            if ((*instance = LoadDB())) (*instance)->UpdateLabel();
+            loading = false;
+        }
         return instance->get();
     }
     static DB* GetDB() { return Init(); }
 
     static std::shared_ptr<DB> LoadDB() {
         auto loaded = std::make_shared<DB>();
+        bool whole = true;
         const auto read = [&](const Node& node) {
+            const ValueFaults faults;
             Codec<DB>::Read(*loaded, node, {});
             if constexpr (requires { loaded->Verify(node); }) loaded->Verify(node);
+            if (!faults.any()) return;
+            // Where entries are told by their place, one left out would move the others.
+            whole = !DB::byPlace && !faults.anyOutsideEntries();
+            faults.LogOnce(fmt::format("content/{}.yaml is not used", DB::path),
+                           whole ? fmt::format("its entry is left out of content/{}.yaml", DB::path) : "");
         };
-        return ReadDatabase(DB::path, read) ? loaded : nullptr;
+        return ReadDatabase(DB::path, read) && whole ? loaded : nullptr;
     }
 
 protected:

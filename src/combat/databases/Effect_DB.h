@@ -18,4 +18,8 @@ public:
     void UpdateLabel() { label = Labels(effectList, &TDItem::name); }
 };
 
+/// The ids that an attack may carry.
+inline constexpr Table<int> effects{"the prefabID of an effect in content/DB/EffectDB.yaml",
+                                    [](const int& id) { return Effect_DB::GetPrefab(id) != nullptr; }};
+
 }  // namespace Garvek

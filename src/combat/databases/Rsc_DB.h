@@ -9,6 +9,7 @@ namespace Garvek {
 class Rsc_DB : public Database<Rsc_DB> {
 public:
     static constexpr auto path = "DB/RscDB";
+    static constexpr bool byPlace = true;
     /// Balances are kept by position: coins, then score.
     static constexpr int leastCount = 2;
 
@@ -26,5 +27,11 @@ public:
     void UpdateLabel() { rsclb = Labels(rscList, &RscItem::name); }
     void Verify(const Node& node) const;
 };
+
+/// A list with one entry for each resource type. Unknown while the database is faulty, which says so itself.
+inline constexpr Tally resourceTypes{"the resource types of content/DB/RscDB.yaml", [] {
+                                         const int count = Rsc_DB::GetCount();
+                                         return count >= Rsc_DB::leastCount ? count : -1;
+                                     }};
 
 }  // namespace Garvek

@@ -1,16 +1,27 @@
 #include "combat/units/Stats.h"
 
+#include <set>
+
 #include <fmt/format.h>
 
+#include "combat/databases/Effect_DB.h"
+#include "combat/databases/Rsc_DB.h"
 #include "level/resources/RscManager.h"
 #include "level/utilities/ObjectCopier.h"
 
 namespace Garvek {
 namespace {
 
-void RequirePositive(float& value, const char* warning) {
+/// More than any tower brings down in the time of a level, or a shield that it never breaks.
+constexpr double mostHP = 1e6;
+
+void RequirePositive(float& value, const char* field, const char* warning,
+                     const std::function<Node(const char*)>& where) {
     if (value > 0) return;
-    Log::Warning(warning);
+    // Said once, though each copy of a template is corrected.
+    static RunState<std::set<std::string>> said;
+    if (const std::string line = (where ? where(field) : Node()).Blame(warning); said->insert(line).second)
+        Log::Warning(line);
     value = 1;
 }
 
@@ -21,9 +32,13 @@ void Stats::Describe(Fields<Stats>& fields) {
         .Add("sellDuration", &Stats::sellDuration)
         .Add("expToNextUpgrade", &Stats::expToNextUpgrade)
         .Add("cost", &Stats::cost)
+        .EntriesUpTo(resourceTypes)
         .Add("sellValue", &Stats::sellValue)
+        .EntriesUpTo(resourceTypes)
         .Add("hp", &Stats::hp)
+        .AtMost(mostHP)
         .Add("sh", &Stats::sh)
+        .AtMost(mostHP)
         .Add("shRegen", &Stats::shRegen)
         .Add("shStagger", &Stats::shStagger)
         .Add("hpRate", &Stats::hpRate)
@@ -46,13 +61,20 @@ void Stats::Describe(Fields<Stats>& fields) {
         .Add("effectOnHitID", &Stats::effectOnHitID)
         .Add("overrideExistingEffect", &Stats::overrideExistingEffect)
         .Add("effectOnHitIDList", &Stats::effectOnHitIDList)
-        .Add("rscGain", &Stats::rscGain);
+        .In(effects)
+        .Add("rscGain", &Stats::rscGain)
+        .EntriesUpTo(resourceTypes);
 }
 
-void Stats::VerifyBaseStats(bool checkHP, bool checkCD, bool checkHit) {
-    if (checkHP) RequirePositive(hp, "Unit hp is set as 0. Adjust it to 1 instead");
-    if (checkCD) RequirePositive(cooldown, "Unit cooldown is set to equal or less than 0. Adjust it to 1 instead");
-    if (checkHit) RequirePositive(hit, "Unit/Item hit chance is set to equal or less than 0. Adjust it to 1 instead");
+void Stats::VerifyBaseStats(bool checkHP, bool checkCD, bool checkHit,
+                            const std::function<Node(const char* field)>& where) {
+    if (checkHP) RequirePositive(hp, "hp", "Unit hp is set as 0. Adjust it to 1 instead", where);
+    if (checkCD)
+        RequirePositive(cooldown, "cooldown", "Unit cooldown is set to equal or less than 0. Adjust it to 1 instead",
+                        where);
+    if (checkHit)
+        RequirePositive(hit, "hit", "Unit/Item hit chance is set to equal or less than 0. Adjust it to 1 instead",
+                        where);
     VerifyRscList(0);
 }
 

@@ -37,8 +37,10 @@ struct Stats {
 
     static void Describe(Fields<Stats>& fields);
 
-    /// Corrects, with a warning, the values that must be above 0.
-    void VerifyBaseStats(bool checkHP, bool checkCD, bool checkHit);
+    /// Corrects, with a warning, the values that must be above 0. `where` gives the content that set a field, which the
+    /// warning names.
+    void VerifyBaseStats(bool checkHP, bool checkCD, bool checkHit,
+                         const std::function<Node(const char* field)>& where = nullptr);
     void VerifyRscList(float fillValue);
     void ResetAsBaseStat();
     /// Makes every value neutral: 1 as a multiplier, 0 as a modifier.

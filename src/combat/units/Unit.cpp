@@ -8,6 +8,17 @@ namespace {
 
 float Ratio(float value, float full) { return full > 0 ? value / full : 0; }
 
+/// Where content gave a level's field: in that level, or in the one before it that a level given as changes keeps.
+Node GivenAt(const Node& unit, int level, const char* field) {
+    const Node& levels = unit["statsList"];
+    if (levels.IsList() && level < std::ssize(levels.items()) && levels.items()[level][field])
+        return levels.items()[level][field];
+    if (levels.IsMap())
+        for (int i = std::min<int>(level, static_cast<int>(std::ssize(levels.entries())) - 1); i >= 0; --i)
+            if (const Node& given = levels.entries()[i].second[field]) return given;
+    return levels ? levels : unit;
+}
+
 }  // namespace
 
 void Unit::Describe(Fields<Unit>& fields) {
@@ -36,11 +47,22 @@ void Unit::Describe(Fields<Unit>& fields) {
         .Add("resetTargetOnAttack", &Unit::resetTargetOnAttack);
 }
 
-void Unit::OnCreate() {
+std::string Unit::LevelsMissing() const {
+    if (source()["statsList"]) return "";
+    return source().Blame("statsList: expected at least one level, and none is given");
+}
+
+void Unit::VerifyLevels() {
     const bool checkCD = IsTurret() || IsAOE() || IsResource() || IsSpawner();
     const bool checkHit = IsTurret() || IsAOE() || IsMine();
     if (statsList.empty()) statsList.emplace_back();
-    for (Stats& stats : statsList) stats.VerifyBaseStats(true, checkCD, checkHit);
+    for (int i = 0; i < std::ssize(statsList); ++i)
+        statsList[i].VerifyBaseStats(true, checkCD, checkHit,
+                                     [&](const char* field) { return GivenAt(source(), i, field); });
+}
+
+void Unit::OnCreate() {
+    VerifyLevels();
 
     std::erase(shootPoint, nullptr);
     if (shootPoint.empty()) shootPoint.emplace_back(&object());

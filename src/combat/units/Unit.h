@@ -55,6 +55,12 @@ public:
     Quat turretDefaultRot = noRotation, barrelDefaultRot = noRotation;
 
     static void Describe(Fields<Unit>& fields);
+
+    /// Where content gives no levels, the one by default serves only code and tests: for a unit of the game's content,
+    /// an error that names its file, else nothing.
+    std::string LevelsMissing() const;
+    /// Corrects, with a warning, the numbers of each level that must be above 0 for a unit of its kind.
+    void VerifyLevels();
     void OnCreate() override;
     void OnFrame() override;
     void OnFixedStep() override;

@@ -13,7 +13,9 @@ UnitStats::UnitStats() {
 void UnitStats::Describe(Fields<UnitStats>& fields) {
     fields.Add("prefabID", &UnitStats::prefabID)
         .Add("level", &UnitStats::level)
-        .Add("statsList", &UnitStats::statsList);
+        .AtLeast(0)
+        .Add("statsList", &UnitStats::statsList)
+        .NotEmpty();
 }
 
 std::vector<float> UnitStats::GetRscGain() const {

@@ -16,6 +16,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/Node.h"
+#include "engine/assets/ValueFaults.h"
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -74,6 +75,12 @@ public:
         virtual void Copy(const void* from, void* to, const CopyMap& map) const = 0;
         /// Where the map `where` leaves the field out.
         virtual void Absent(void*, std::string_view, const Node&, const ReadContext&) const {}
+
+        /// What content must give: each rule judges the value as read, with the node that gave it, and reports what
+        /// it refuses to `ValueFaults`.
+        std::vector<std::function<void(const void* value, const Node& node)>> rules;
+        /// Where content must give the field, what is said when it is left out.
+        std::string whenAbsent;
     };
     struct Action {
         std::function<void(void* record, const std::string& argument)> run;
@@ -94,6 +101,8 @@ public:
     bool vital() const { return vital_; }
 
     void AddField(std::string_view name, std::unique_ptr<Field> field);
+    /// The field added last, to which a rule is added.
+    Field& LastField() { return *fields_.back().second; }
     void AddAction(std::string_view name, Action action);
     void AddNeed(Need need) { needs_.push_back(std::move(need)); }
     Need& LastNeed() { return needs_.back(); }
@@ -166,6 +175,20 @@ T Read(const Node& node, T value = {}, const ReadContext& context = {}) {
     return value;
 }
 
+/// A count that content's lists are held to, such as the number of resource types. `count` is negative while it is
+/// unknown, as where the file that gives it is faulty and has said so.
+struct Tally {
+    std::string_view what;
+    int (*count)();
+};
+
+/// Where an id or a name that content gives must be found, such as among the effects of the effect database.
+template <class Key>
+struct Table {
+    std::string_view what;
+    bool (*has)(const Key& key);
+};
+
 /// What a class's `Describe` fills in. The one description serves loading and copying. Names must be literals.
 template <class T>
 class Fields {
@@ -185,7 +208,79 @@ public:
             lastTarget_ = [](const void* value) { return TargetOf(*static_cast<const Value*>(value)); };
         else
             lastTarget_ = nullptr;
+        using Item = typename ItemsOf<Value>::Item;
+        lastEach_ = &ItemsOf<Value>::Each;
+        lastItem_ = &typeid(Item);
+        if constexpr (std::is_arithmetic_v<Item> && !std::is_same_v<Item, bool>)
+            lastNumber_ = [](const void* item) { return static_cast<double>(*static_cast<const Item*>(item)); };
+        else
+            lastNumber_ = nullptr;
+        lastWhole_ = std::is_integral_v<Item>;
+        if constexpr (requires(const Value& value) { value.size(); })
+            lastSize_ = [](const void* value) { return std::ssize(*static_cast<const Value*>(value)); };
+        else
+            lastSize_ = nullptr;
         return *this;
+    }
+
+    // What content must give. Each says it of the field added last, and of each number or name of a list:
+    // `.Add("speed", &T::speed).Positive()`. A value that breaks it is an error at its line, and its record is left
+    // out.
+
+    /// Every number from `least` to `most`.
+    Fields& Range(double least, double most) { return Bounded({least, most, false}); }
+    /// Every number `least` or more.
+    Fields& AtLeast(double least) { return Bounded({least, infinity, false}); }
+    /// Every number `most` or less.
+    Fields& AtMost(double most) { return Bounded({-infinity, most, false}); }
+    /// Every number above 0.
+    Fields& Positive() { return Bounded({0, infinity, true}); }
+
+    /// The list, where given, has `count` entries.
+    Fields& Entries(int count) {
+        return Counted([count](std::ptrdiff_t size) -> std::string {
+            return size == count ? "" : fmt::format("expected {} entries, not {}", count, size);
+        });
+    }
+    /// The list, where given, has one entry for each of what `tally` counts, such as the resource types.
+    Fields& Entries(const Tally& tally) {
+        return Counted([tally](std::ptrdiff_t size) -> std::string {
+            const int count = tally.count();
+            return count < 0 || size == count
+                       ? ""
+                       : fmt::format("expected {} entries, one for each of {}, not {}", count, tally.what, size);
+        });
+    }
+    /// The list, where given, has an entry at least and no more than one for each of what `tally` counts. A shorter
+    /// list is for its first entries, such as coins alone.
+    Fields& EntriesUpTo(const Tally& tally) {
+        return Counted([tally](std::ptrdiff_t size) -> std::string {
+            const int count = tally.count();
+            if (size > 0 && (count < 0 || size <= count)) return "";
+            return fmt::format("expected 1 to {} entries, one for each of {}, not {}", count, tally.what, size);
+        });
+    }
+    /// The list, where given, has an entry at least.
+    Fields& NotEmpty() {
+        return Counted(
+            [](std::ptrdiff_t size) -> std::string { return size > 0 ? "" : "expected at least one entry"; });
+    }
+    /// Content gives the field, where a default would not serve, as a database's list.
+    Fields& Given() {
+        table_.LastField().whenAbsent = "expected here, and it is not given";
+        return *this;
+    }
+
+    /// Every id or name is found in `table`, such as an effect's id among the effects of the effect database.
+    template <class Key>
+    Fields& In(const Table<Key>& table) {
+        assert(*lastItem_ == typeid(Key) && "a table of the field's ids or names");
+        return Rule([table, each = lastEach_, name = last_.name](const void* value, const Node& node) {
+            each(value, node, [&](const void* item, const Node& at) {
+                if (!table.has(*static_cast<const Key*>(item)))
+                    ValueFaults::Report(at, fmt::format("{}: expected {}, not \"{}\"", name, table.what, TextOf(at)));
+            });
+        });
     }
 
     // What the record needs in order to run. Each says it of the field added last: `.Add("icon", &T::icon).Required()`.
@@ -298,6 +393,7 @@ private:
         explicit Member(Value T::*pointer) : member(pointer) {}
         void Read(void* record, const Node& node, const ReadContext& context) const override {
             Codec<Value>::Read(static_cast<T*>(record)->*member, node, context);
+            for (const auto& rule : rules) rule(&(static_cast<T*>(record)->*member), node);
         }
         void Copy(const void* from, void* to, const CopyMap& map) const override {
             Codec<Value>::Copy(static_cast<const T*>(from)->*member, static_cast<T*>(to)->*member, map);
@@ -306,10 +402,71 @@ private:
         void Absent(void* record, std::string_view name, const Node& where, const ReadContext& context) const override {
             if constexpr (requires(Value & value) { Codec<Value>::Absent(value, name, where, context); })
                 Codec<Value>::Absent(static_cast<T*>(record)->*member, name, where, context);
+            if (!whenAbsent.empty()) ValueFaults::Report(where, fmt::format("{}: {}", name, whenAbsent));
         }
 
         Value T::*member;
     };
+
+    using ItemVisit = std::function<void(const void* item, const Node& at)>;
+    using EachItem = void (*)(const void* value, const Node& node, const ItemVisit& visit);
+
+    /// The numbers or names of a value: the value itself, or each entry of a list with the node that gave it.
+    template <class Value>
+    struct ItemsOf {
+        using Item = Value;
+        static void Each(const void* value, const Node& node, const ItemVisit& visit) { visit(value, node); }
+    };
+    template <class Entry>
+    struct ItemsOf<std::vector<Entry>> {
+        using Item = Entry;
+        static void Each(const void* value, const Node& node, const ItemVisit& visit) {
+            const auto& list = *static_cast<const std::vector<Entry>*>(value);
+            const auto nodes = node.items();
+            for (std::size_t i = 0; i < list.size() && i < nodes.size(); ++i) visit(&list[i], nodes[i]);
+        }
+    };
+
+    struct Bounds {
+        double least, most;
+        bool above;  ///< than `least`, which is then left out
+
+        bool Hold(double value) const { return (above ? value > least : value >= least) && value <= most; }
+        std::string Said(bool whole) const {
+            const char* number = whole ? "a whole number" : "a number";
+            if (above) return fmt::format("{} above {}", number, least);
+            if (most == infinity) return fmt::format("{} of at least {}", number, least);
+            if (least == -infinity) return fmt::format("{} of at most {}", number, most);
+            return fmt::format("{} from {} to {}", number, least, most);
+        }
+    };
+
+    static std::string TextOf(const Node& node) { return node.IsText() ? node.text() : ""; }
+
+    Fields& Rule(std::function<void(const void* value, const Node& node)> rule) {
+        table_.LastField().rules.push_back(std::move(rule));
+        return *this;
+    }
+    Fields& Bounded(Bounds bounds) {
+        assert(lastNumber_ && "a field of numbers");
+        return Rule([bounds, each = lastEach_, number = lastNumber_, whole = lastWhole_, name = last_.name](
+                        const void* value, const Node& node) {
+            each(value, node, [&](const void* item, const Node& at) {
+                if (!bounds.Hold(number(item)))
+                    ValueFaults::Report(at,
+                                        fmt::format("{}: expected {}, not {}", name, bounds.Said(whole), TextOf(at)));
+            });
+        });
+    }
+    /// `judge` says what is wrong with a list of that many entries, or nothing.
+    Fields& Counted(std::function<std::string(std::ptrdiff_t size)> judge) {
+        assert(lastSize_ && "a list");
+        return Rule(
+            [judge = std::move(judge), size = lastSize_, name = last_.name](const void* value, const Node& node) {
+                if (const std::string problem = judge(size(value)); !problem.empty())
+                    ValueFaults::Report(node, fmt::format("{}: {}", name, problem));
+            });
+    }
 
     struct Last {
         std::string_view name;
@@ -348,6 +505,11 @@ private:
     Last last_;
     bool (*lastIsSet_)(const void*) = nullptr;
     SceneObject* (*lastTarget_)(const void*) = nullptr;
+    EachItem lastEach_ = nullptr;
+    const std::type_info* lastItem_ = nullptr;
+    double (*lastNumber_)(const void* item) = nullptr;
+    bool lastWhole_ = false;
+    std::ptrdiff_t (*lastSize_)(const void* value) = nullptr;
 };
 
 template <class T, class Described>
@@ -409,7 +571,16 @@ template <class T>
 struct Codec<std::vector<T>> {
     static void Read(std::vector<T>& list, const Node& node, const ReadContext& context) {
         list.clear();
-        for (const Node& item : node.items()) Codec<T>::Read(list.emplace_back(), item, context);
+        for (const Node& item : node.items()) {
+            const std::size_t faults = ValueFaults::Mark();
+            Codec<T>::Read(list.emplace_back(), item, context);
+            // A record with a value that its rules refuse is left out of the list, as of a database.
+            if constexpr (requires(Fields<T> & fields) { T::Describe(fields); }) {
+                if (ValueFaults::Mark() == faults) continue;
+                list.pop_back();
+                ValueFaults::OfEntryLeftOut(faults);
+            }
+        }
     }
     static void Copy(const std::vector<T>& from, std::vector<T>& to, const CopyMap& map) {
         to.resize(from.size());

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Blueprint.h"
+#include "engine/assets/ValueFaults.h"
+#include "engine/core/TypeName.h"
 #include "engine/scene/Needs.h"
 #include "engine/scene/Scene.h"
 
@@ -58,8 +60,13 @@ void ReadComponent(Component& component, const Node& node) {
     std::erase_if(fields, [](const Node::Entry& field) { return field.first == "enabled"; });
     component.SetEnabled(Read<bool>(node["enabled"], true));
     const ComponentType& type = component.type();
+    const ValueFaults faults;
     type.fields().Read(type.record(component), node.MakeMap(std::move(fields)), {&component.object()});
     component.source_ = node;
+    if (!faults.any()) return;
+    faults.LogOnce(
+        fmt::format("the {} on {} is left out", ReadableTypeName(typeid(component)), PlaceInScene(component.object())));
+    Withhold(component);
 }
 
 void BuildObjects(const Node& descriptions, SceneObject& parent, const Node& values) {

@@ -17,6 +17,17 @@ Path* FindPath(const Node& name, std::span<Path* const> paths) {
     return *found;
 }
 
+/// A number of a group that must be at least `least`, or above it.
+template <class Number>
+Number ReadCounted(const Node& word, std::string_view name, Number least, bool above = false) {
+    const auto value = Read<Number>(word);
+    if (above ? value > least : value >= least) return value;
+    ValueFaults::Report(word, fmt::format("{}: expected {} {} {}, not {}", name,
+                                          std::is_integral_v<Number> ? "a whole number" : "a number",
+                                          above ? "above" : "of at least", least, word.text()));
+    return least;
+}
+
 SubWave ReadGroup(std::string_view text, const Node& source, float toughness, std::span<Path* const> paths) {
     std::vector<Node> words;
     for (std::string& word : Split(text, ' '))
@@ -25,16 +36,20 @@ SubWave ReadGroup(std::string_view text, const Node& source, float toughness, st
         source.Fail("expected a group such as \"8 Grunt every 0.8 after 4 via North hp 1.5\"");
 
     SubWave group{.prefab = Read<Ref<UnitCreep>>(source.MakeText("/creeps/" + words[1].text() + "Creep")),
-                  .spawnCount = Read<int>(words[0]),
+                  .spawnCount = ReadCounted(words[0], "count", 0),
                   .path = paths.front()};
+    if (const std::string missing = group.prefab->LevelsMissing(); !missing.empty()) words[1].Fail(missing);
+    if (group.prefab->withheld())
+        words[1].Fail(fmt::format("the creep {} is left out, as the error before this says: mend {}", words[1].text(),
+                                  group.prefab->source().file()));
     for (std::size_t i = 2; i < words.size(); i += 2) {
         const Node& value = words[i + 1];
         switch (ReadEnumerator(words[i], "every after via hp speed")) {
-            case 0: group.spacing = Read<float>(value); break;
-            case 1: group.delay = Read<float>(value); break;
+            case 0: group.spacing = ReadCounted(value, "every", 0.f, true); break;
+            case 1: group.delay = ReadCounted(value, "after", 0.f); break;
             case 2: group.path = FindPath(value, paths); break;
-            case 3: toughness *= Read<float>(value); break;
-            default: group.speed = Read<float>(value);
+            case 3: toughness *= ReadCounted(value, "hp", 0.f, true); break;
+            default: group.speed = ReadCounted(value, "speed", 0.f, true);
         }
     }
     if (!group.prefab->statsList.empty()) {
@@ -47,13 +62,14 @@ SubWave ReadGroup(std::string_view text, const Node& source, float toughness, st
 }  // namespace
 
 void WavePace::Describe(Fields<WavePace>& fields) {
-    fields.Add("toughness", &WavePace::toughness).Add("growth", &WavePace::growth).Add("gap", &WavePace::gap);
-    fields.Add("coins", &WavePace::coins).Add("score", &WavePace::score);
-    fields.Add("perkPoints", &WavePace::perkPoints).Add("energy", &WavePace::energy);
+    fields.Add("toughness", &WavePace::toughness).Positive().Add("growth", &WavePace::growth).Positive();
+    fields.Add("gap", &WavePace::gap).AtLeast(0);
+    fields.Add("coins", &WavePace::coins).AtLeast(0).Add("score", &WavePace::score).AtLeast(0);
+    fields.Add("perkPoints", &WavePace::perkPoints).AtLeast(0).Add("energy", &WavePace::energy).AtLeast(0);
 }
 
 std::vector<Wave> ReadWaveTable(const Node& table, const WavePace& pace, std::span<Path* const> paths) {
-    if (table.IsText()) return std::vector<Wave>(std::max(0, Read<int>(table)));
+    if (table.IsText()) return std::vector<Wave>(ReadCounted(table, "waves", 0));
     std::vector<Wave> waves;
     float toughness = pace.toughness;
     for (const Node& row : table.items()) {

@@ -40,6 +40,7 @@ void ApplyPerks(std::vector<float>& list, RscManager::_GainType type) {
 
 void RscManager::Describe(Fields<RscManager>& fields) {
     fields.Add("rscList", &RscManager::rscList)
+        .NotEmpty()
         .Add("carryOver", &RscManager::carryOver)
         .Add("sellValueMultiplier", &RscManager::sellValueMultiplier)
         .Add("regenerateRsc", &RscManager::regenerateRsc)

@@ -21,6 +21,13 @@
 
 namespace Garvek {
 
+namespace {
+
+const Table<std::string> scenes{
+    "the name of a scene", [](const std::string& name) { return std::ranges::binary_search(Scene::List(), name); }};
+
+}  // namespace
+
 void GameControl::Describe(Fields<GameControl>& fields) {
     fields.Add("levelID", &GameControl::levelID)
         .Add("capLife", &GameControl::capLife)
@@ -32,6 +39,7 @@ void GameControl::Describe(Fields<GameControl>& fields) {
         .Add("rscGainOnWin", &GameControl::rscGainOnWin)
         .Add("perkRscGainOnWin", &GameControl::perkRscGainOnWin)
         .Add("mainMenuName", &GameControl::mainMenuName)
+        .In(scenes)
         // Its statics, and those of every part of the level, act on these.
         .NeedsInScene<RscManager>()
         .NeedsInScene<SpawnManager>()

@@ -12,8 +12,11 @@ namespace Garvek {
 void SubWave::Describe(Fields<SubWave>& fields) {
     fields.Add("prefab", &SubWave::prefab)
         .Add("delay", &SubWave::delay)
+        .AtLeast(0)
         .Add("spawnCount", &SubWave::spawnCount)
+        .AtLeast(0)
         .Add("spacing", &SubWave::spacing)
+        .AtLeast(0)
         .Add("path", &SubWave::path)
         .Add("HP", &SubWave::HP)
         .Add("SH", &SubWave::SH)
@@ -25,10 +28,15 @@ void SubWave::Describe(Fields<SubWave>& fields) {
 void Wave::Describe(Fields<Wave>& fields) {
     fields.Add("subWaveList", &Wave::subWaveList)
         .Add("timeToNextWave", &Wave::timeToNextWave)
+        .AtLeast(0)
         .Add("rscGainOnCleared", &Wave::rscGainOnCleared)
+        .AtLeast(0)
         .Add("perkRscGainOnCleared", &Wave::perkRscGainOnCleared)
+        .AtLeast(0)
         .Add("abilityRscGainOnCleared", &Wave::abilityRscGainOnCleared)
-        .Add("lifeGainOnCleared", &Wave::lifeGainOnCleared);
+        .AtLeast(0)
+        .Add("lifeGainOnCleared", &Wave::lifeGainOnCleared)
+        .AtLeast(0);
 }
 
 void Wave::Cleared() {

@@ -1,0 +1,153 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <regex>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Text.h"
+#include "playtest/Playtest.h"
+#include "support/ProjectFolder.h"
+
+namespace Garvek {
+namespace {
+
+// A number out of its range, a list of the wrong length, an id or a name that its table lacks: each is an error at the
+// line of the value, said once, and what holds it is left out, never a crash nor silence. Each edit is one that a
+// careless author makes to a shipped file, and is played by the test player in a process of its own.
+
+struct Edit {
+    std::string file;     ///< below content/
+    std::string pattern;  ///< its first match is replaced
+    std::string by;
+    std::string level;
+    std::string blamed;  ///< what the error says, below content/: the file, the line, the field and the rule
+    bool plays;          ///< whether the level still opens, without what the error leaves out
+};
+
+void PrintTo(const Edit& edit, std::ostream* out) { *out << edit.file << ": " << edit.pattern << " -> " << edit.by; }
+
+/// What the test player came to: whether the level opened, and what was logged.
+struct Played {
+    bool crashed = false;
+    std::string how;  ///< of a crash
+    bool opened = false;
+    std::vector<std::string> problems;
+};
+
+/// Plays the level with the file edited in a child process, which writes what it came to into a pipe.
+Played PlayEdited(const Edit& edit) {
+    const std::string shipped = ShippedContent(edit.file);
+    const std::string content =
+        std::regex_replace(shipped, std::regex(edit.pattern), edit.by, std::regex_constants::format_first_only);
+    if (content == shipped) return {.crashed = true, .how = "the edit matches nothing"};
+    int ends[2];
+    if (::pipe(ends) != 0) throw std::runtime_error("no pipe");
+    std::cout.flush();
+    std::cerr.flush();
+    const pid_t child = fork();
+    if (child == 0) {
+        ::close(ends[0]);
+        alarm(120);  // a hang is counted as a crash
+        std::string report;
+        try {
+            Playtest play(edit.level, {.app = {.frameSeconds = 0.1, .files = {{edit.file, content}}}});
+            play.Play();
+            report = "1" + fmt::format("{}", fmt::join(play.game().Problems(), "\n"));
+        } catch (const std::runtime_error& error) {
+            const std::string said = error.what(), opening = edit.level + " did not load: ";
+            report = "0" + (said.starts_with(opening) ? said.substr(opening.size()) : said);
+        }
+        [[maybe_unused]] const auto written = ::write(ends[1], report.data(), report.size());
+        _exit(0);
+    }
+    ::close(ends[1]);
+    std::string report;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) report.append(buffer, n);
+    ::close(ends[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFSIGNALED(status)) return {.crashed = true, .how = strsignal(WTERMSIG(status))};
+    if (report.empty()) return {.crashed = true, .how = "no report"};
+    Played played{.opened = report[0] == '1'};
+    for (std::string& line : Split(report.substr(1), '\n'))
+        if (!line.empty()) played.problems.push_back(std::move(line));
+    return played;
+}
+
+class OutOfRange : public testing::TestWithParam<Edit> {};
+
+TEST_P(OutOfRange, IsAnErrorAtTheLineOfTheValueSaidOnce) {
+    const Edit& edit = GetParam();
+    const Played played = PlayEdited(edit);
+    ASSERT_FALSE(played.crashed) << played.how;
+    EXPECT_EQ(played.opened, edit.plays) << fmt::format("{}", fmt::join(played.problems, "\n"));
+    EXPECT_EQ(
+        std::ranges::count_if(played.problems,
+                              [&](const std::string& problem) { return Contains(problem, "content/" + edit.blamed); }),
+        1)
+        << fmt::format("{}", fmt::join(played.problems, "\n"));
+    const std::set<std::string> distinct(played.problems.begin(), played.problems.end());
+    EXPECT_EQ(distinct.size(), played.problems.size()) << "each is said once";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Shipped, OutOfRange, testing::Values(
+    // A tower's cost has an entry for each resource type: the test player read an empty one past its end.
+    Edit{"templates/towers/Plasma.yaml", R"(level2: \{cost: \[85, 0\])", "level2: {cost: []", "Winter_2",
+         "templates/towers/Plasma.yaml:11: cost: expected 1 to 2 entries, one for each of the resource types of "
+         "content/DB/RscDB.yaml, not 0", true},
+    Edit{"templates/towers/Gatling.yaml", R"(cost: \[40, 0\])", "cost: [40, 0, 5]", "Winter_1",
+         "templates/towers/Gatling.yaml:13: cost:", true},
+    Edit{"templates/towers/Glue.yaml", R"(sellValue: \[35, 0\])", "sellValue: []", "Winter_1",
+         "templates/towers/Glue.yaml:15: sellValue:", true},
+    // Ids are found in their table.
+    Edit{"templates/towers/Glue.yaml", R"(\[\$glue1\])", "[9999]", "Winter_1",
+         "templates/towers/Glue.yaml:16: effectOnHitIDList: expected the prefabID of an effect in "
+         "content/DB/EffectDB.yaml, not \"9999\"", true},
+    // The id comes from values/, which the error names for now.
+    Edit{"DB/EffectDB.yaml", R"(  - \{prefabID: \$glue1,[^\n]*\n[^\n]*\n)", "", "Winter_1",
+         "values/combat.yaml:11: effectOnHitIDList: expected the prefabID of an effect in content/DB/EffectDB.yaml, "
+         "not \"1\"", true},
+    // A database that is emptied or cut short.
+    Edit{"DB/EffectDB.yaml", R"([^]*)", "", "Winter_1", "DB/EffectDB.yaml:1: effectList: expected here", true},
+    Edit{"DB/EffectDB.yaml", R"(effectList:[^]*)", "effectList: []", "Winter_1",
+         "DB/EffectDB.yaml:3: effectList: expected at least one entry", true},
+    Edit{"DB/PerkDB.yaml", R"([^]*)", "", "Winter_3", "DB/PerkDB.yaml:1: perkList: expected here", true},
+    Edit{"DB/DamageTableDB.yaml", R"([^]*)", "", "Winter_1", "DB/DamageTableDB.yaml:1: armorTypeList: expected here",
+         true},
+    Edit{"DB/DamageTableDB.yaml", R"(\[1\.5, 1, 0\.8\])", "[1.5, -1, 0.8]", "Winter_1",
+         "DB/DamageTableDB.yaml:3: modifiers: expected a number of at least 0, not -1", true},
+    // A creep's levels.
+    Edit{"templates/creeps/GruntCreep.yaml", R"(  statsList:\n[^\n]*\n)", "", "Winter_1",
+         "templates/creeps/GruntCreep.yaml:4: statsList: expected at least one level", false},
+    Edit{"templates/creeps/GruntCreep.yaml", R"(statsList:\n[^\n]*\n)", "statsList: {}\n", "Winter_1",
+         "templates/creeps/GruntCreep.yaml:8: statsList: expected at least one entry", false},
+    Edit{"templates/creeps/GruntCreep.yaml", "hp: 20", "hp: 2147483648", "Winter_1",
+         "templates/creeps/GruntCreep.yaml:9: hp: expected a number of at most 1000000, not 2147483648", false},
+    // Where a unit's number is corrected, the warning says where it stands.
+    Edit{"templates/creeps/GruntCreep.yaml", "hp: 20", "hp: -20", "Winter_1",
+         "templates/creeps/GruntCreep.yaml:9: Unit hp is set as 0. Adjust it to 1 instead", true},
+    Edit{"templates/towers/Gatling.yaml", "cooldown: 0.3}", "cooldown: 0}", "Winter_1",
+         "templates/towers/Gatling.yaml:15: Unit cooldown is set to equal or less than 0. Adjust it to 1 instead",
+         true},
+    // The numbers of a level file.
+    Edit{"levels/Winter_1.yaml", "- 6 Grunt every 1.6", "- -5 Grunt every 1.6", "Winter_1",
+         "levels/Winter_1.yaml:21: count: expected a whole number of at least 0, not -5", false},
+    Edit{"levels/Winter_1.yaml", "- 6 Grunt every 1.6", "- 6 Grunt every 0", "Winter_1",
+         "levels/Winter_1.yaml:21: every: expected a number above 0, not 0", false},
+    Edit{"levels/Winter_1.yaml", "- 6 Grunt every 1.6", "- 6 Grunt every -1", "Winter_1",
+         "levels/Winter_1.yaml:21: every: expected a number above 0, not -1", false},
+    Edit{"levels/Winter_1.yaml", "coins: 15", "coins: -100", "Winter_1",
+         "levels/Winter_1.yaml:19: coins: expected a number of at least 0, not -100", false},
+    Edit{"levels/Winter_1.yaml", "rules:\n", "rules:\n  RscManager: {rscList: []}\n", "Winter_1",
+         "levels/Winter_1.yaml:18: rscList: expected at least one entry", false},
+    // A scene named to be opened later is one that exists.
+    Edit{"templates/level/Rules.yaml", "mainMenuName: 01_MainMenu", "mainMenuName: 01_MainMenux", "Winter_1",
+         "templates/level/Rules.yaml:3: mainMenuName: expected the name of a scene, not \"01_MainMenux\"", false}));
+// clang-format on
+
+}  // namespace
+}  // namespace Garvek
