@@ -119,7 +119,12 @@ INSTANTIATE_TEST_SUITE_P(Shipped, OutOfRange, testing::Values(
     Edit{"DB/DamageTableDB.yaml", R"([^]*)", "", "Winter_1", "DB/DamageTableDB.yaml:1: armorTypeList: expected here",
          true},
     Edit{"DB/DamageTableDB.yaml", R"(\[1\.5, 1, 0\.8\])", "[1.5, -1, 0.8]", "Winter_1",
-         "DB/DamageTableDB.yaml:3: modifiers: expected a number of at least 0, not -1", true},
+         "DB/DamageTableDB.yaml:3: modifiers: expected a number of at least 0, not -1; content/DB/DamageTableDB.yaml is "
+         "not used", true},
+    // An entry of a database that goes by ids is left out, and so is what needs it.
+    Edit{"DB/EffectDB.yaml", R"(duration: 1.5, stats: \{speed: 0.7\})", "duration: -1, stats: {speed: 0.7}", "Winter_1",
+         "DB/EffectDB.yaml:4: duration: expected a number of at least 0, not -1; its entry is left out of "
+         "content/DB/EffectDB.yaml", true},
     // A creep's levels.
     Edit{"templates/creeps/GruntCreep.yaml", R"(  statsList:\n[^\n]*\n)", "", "Winter_1",
          "templates/creeps/GruntCreep.yaml:4: statsList: expected at least one level", false},

@@ -10,6 +10,7 @@ void Effect::Describe(Fields<Effect>& fields) {
     fields.Inherit<TDItem>()
         .Add("stackable", &Effect::stackable)
         .Add("duration", &Effect::duration)
+        .AtLeast(0)
         .Add("effType", &Effect::effType)
         .Add("stun", &Effect::stun)
         .Add("stats", &Effect::stats)
