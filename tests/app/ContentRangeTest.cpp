@@ -24,6 +24,7 @@ struct Edit {
     std::string level;
     std::string blamed;  ///< what the error says, below content/: the file, the line, the field and the rule
     bool plays;          ///< whether the level still opens, without what the error leaves out
+    std::string also{};  ///< what a further error says, where what is left out is said apart
 };
 
 void PrintTo(const Edit& edit, std::ostream* out) { *out << edit.file << ": " << edit.pattern << " -> " << edit.by; }
@@ -89,6 +90,9 @@ TEST_P(OutOfRange, IsAnErrorAtTheLineOfTheValueSaidOnce) {
                               [&](const std::string& problem) { return Contains(problem, "content/" + edit.blamed); }),
         1)
         << fmt::format("{}", fmt::join(played.problems, "\n"));
+    if (!edit.also.empty()) {
+        EXPECT_THAT(played.problems, testing::Contains(testing::HasSubstr("content/" + edit.also)));
+    }
     const std::set<std::string> distinct(played.problems.begin(), played.problems.end());
     EXPECT_EQ(distinct.size(), played.problems.size()) << "each is said once";
 }
@@ -98,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, OutOfRange, testing::Values(
     // A tower's cost has an entry for each resource type: the test player read an empty one past its end.
     Edit{"templates/towers/Plasma.yaml", R"(level2: \{cost: \[85, 0\])", "level2: {cost: []", "Winter_2",
          "templates/towers/Plasma.yaml:11: cost: expected 1 to 2 entries, one for each of the resource types of "
-         "content/DB/RscDB.yaml, not 0", true},
+         "content/DB/RscDB.yaml, not 0", true,
+         "templates/towers/Plasma.yaml:4: the tower Plasma Tower is left out of content/DB/TowerDB.yaml"},
     Edit{"templates/towers/Gatling.yaml", R"(cost: \[40, 0\])", "cost: [40, 0, 5]", "Winter_1",
          "templates/towers/Gatling.yaml:13: cost:", true},
     Edit{"templates/towers/Glue.yaml", R"(sellValue: \[35, 0\])", "sellValue: []", "Winter_1",
