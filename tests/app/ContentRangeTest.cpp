@@ -85,6 +85,10 @@ TEST_P(OutOfRange, IsAnErrorAtTheLineOfTheValueSaidOnce) {
     const Played played = PlayEdited(edit);
     ASSERT_FALSE(played.crashed) << played.how;
     EXPECT_EQ(played.opened, edit.plays) << fmt::format("{}", fmt::join(played.problems, "\n"));
+    if (edit.blamed.empty()) {
+        EXPECT_THAT(played.problems, testing::IsEmpty()) << "a value within its rules";
+        return;
+    }
     EXPECT_EQ(
         std::ranges::count_if(played.problems,
                               [&](const std::string& problem) { return Contains(problem, "content/" + edit.blamed); }),
@@ -104,6 +108,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, OutOfRange, testing::Values(
          "templates/towers/Plasma.yaml:11: cost: expected 1 to 2 entries, one for each of the resource types of "
          "content/DB/RscDB.yaml, not 0", true,
          "templates/towers/Plasma.yaml:4: the tower Plasma Tower is left out of content/DB/TowerDB.yaml"},
+    // A shorter one is for the first resource types, and serves as the tower is offered and built.
+    Edit{"templates/towers/Gatling.yaml", R"(cost: \[40, 0\])", "cost: [40]", "Winter_1", "", true},
     Edit{"templates/towers/Gatling.yaml", R"(cost: \[40, 0\])", "cost: [40, 0, 5]", "Winter_1",
          "templates/towers/Gatling.yaml:13: cost:", true},
     Edit{"templates/towers/Glue.yaml", R"(sellValue: \[35, 0\])", "sellValue: []", "Winter_1",
