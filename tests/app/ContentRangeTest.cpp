@@ -7,8 +7,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/Text.h"
+#include "frontend/demo/Demo_Menu.h"
 #include "playtest/Playtest.h"
 #include "support/ProjectFolder.h"
+#include "support/TestGame.h"
 
 namespace Garvek {
 namespace {
@@ -127,6 +129,9 @@ INSTANTIATE_TEST_SUITE_P(Shipped, OutOfRange, testing::Values(
     Edit{"DB/EffectDB.yaml", R"(effectList:[^]*)", "effectList: []", "Winter_1",
          "DB/EffectDB.yaml:3: effectList: expected at least one entry", true},
     Edit{"DB/PerkDB.yaml", R"([^]*)", "", "Winter_3", "DB/PerkDB.yaml:1: perkList: expected here", true},
+    Edit{"DB/PerkDB.yaml", R"(  - prefabID: 27[^]*)", "", "Demo_LinearLoop",
+         "templates/level/interface/PerkTree.yaml:33: linkedPerkPID: expected the prefabID of a perk in "
+         "content/DB/PerkDB.yaml, not \"27\"", true},
     Edit{"DB/DamageTableDB.yaml", R"([^]*)", "", "Winter_1", "DB/DamageTableDB.yaml:1: armorTypeList: expected here",
          true},
     Edit{"DB/DamageTableDB.yaml", R"(\[1\.5, 1, 0\.8\])", "[1.5, -1, 0.8]", "Winter_1",
@@ -164,6 +169,17 @@ INSTANTIATE_TEST_SUITE_P(Shipped, OutOfRange, testing::Values(
     Edit{"templates/level/Rules.yaml", "mainMenuName: 01_MainMenu", "mainMenuName: 01_MainMenux", "Winter_1",
          "templates/level/Rules.yaml:3: mainMenuName: expected the name of a scene, not \"01_MainMenux\"", false}));
 // clang-format on
+
+// Its levels are named in code, where no content rule reaches them.
+TEST(DemoMenu, OpensOnlyScenesThatExist) {
+    TestGame game;
+    game.Open("Demo_Menu");
+    const Demo_Menu* menu = Scene::FindComponent<Demo_Menu>();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_FALSE(menu->levelInfoList.empty());
+    for (const Demo_Menu::LvlInfo& level : menu->levelInfoList)
+        EXPECT_TRUE(std::ranges::binary_search(Scene::List(), level.lvlName)) << level.lvlName;
+}
 
 }  // namespace
 }  // namespace Garvek

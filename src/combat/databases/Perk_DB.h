@@ -21,4 +21,8 @@ public:
     void UpdateLabel() { label = Labels(perkList, &TDItem::name); }
 };
 
+/// The ids of the perks that a level may offer.
+inline constexpr Table<int> perks{"the prefabID of a perk in content/DB/PerkDB.yaml",
+                                  [](const int& id) { return Perk_DB::GetPrefab(id) != nullptr; }};
+
 }  // namespace Garvek

@@ -27,7 +27,7 @@ void MoveBehindItems(SceneObject* connector, const SceneObject& item) {
 }  // namespace
 
 void UIPerkScreen::UIPerkItem::Describe(Fields<UIPerkItem>& fields) {
-    fields.Add("rootObj", &UIPerkItem::rootObj).Add("linkedPerkPID", &UIPerkItem::linkedPerkPID);
+    fields.Add("rootObj", &UIPerkItem::rootObj).Add("linkedPerkPID", &UIPerkItem::linkedPerkPID).In(perks);
 }
 
 UIPerkScreen::UIPerkItem UIPerkScreen::UIPerkItem::Clone(SceneObject& srcObj, const std::string& name, Vec3 posOffset) {
