@@ -120,19 +120,20 @@ INSTANTIATE_TEST_SUITE_P(Shipped, OutOfRange, testing::Values(
     Edit{"templates/towers/Glue.yaml", R"(\[\$glue1\])", "[9999]", "Winter_1",
          "templates/towers/Glue.yaml:16: effectOnHitIDList: expected the prefabID of an effect in "
          "content/DB/EffectDB.yaml, not \"9999\"", true},
-    // The id comes from values/, which the error names for now.
+    // The id comes from values/: the error is where it is used, and names where it comes from.
     Edit{"DB/EffectDB.yaml", R"(  - \{prefabID: \$glue1,[^\n]*\n[^\n]*\n)", "", "Winter_1",
-         "values/combat.yaml:11: effectOnHitIDList: expected the prefabID of an effect in content/DB/EffectDB.yaml, "
-         "not \"1\"", true},
+         "templates/towers/Glue.yaml:16: effectOnHitIDList: expected the prefabID of an effect in "
+         "content/DB/EffectDB.yaml, not \"1\" (its value from content/values/combat.yaml:11)",
+         true},
     // A database that is emptied or cut short.
-    Edit{"DB/EffectDB.yaml", R"([^]*)", "", "Winter_1", "DB/EffectDB.yaml:1: effectList: expected here", true},
+    Edit{"DB/EffectDB.yaml", R"([^]*)", "", "Winter_1", "DB/EffectDB.yaml:1: the file is empty", true},
     Edit{"DB/EffectDB.yaml", R"(effectList:[^]*)", "effectList: []", "Winter_1",
          "DB/EffectDB.yaml:3: effectList: expected at least one entry", true},
-    Edit{"DB/PerkDB.yaml", R"([^]*)", "", "Winter_3", "DB/PerkDB.yaml:1: perkList: expected here", true},
+    Edit{"DB/PerkDB.yaml", R"([^]*)", "", "Winter_3", "DB/PerkDB.yaml:1: the file is empty", true},
     Edit{"DB/PerkDB.yaml", R"(  - prefabID: 27[^]*)", "", "Demo_LinearLoop",
          "templates/level/interface/PerkTree.yaml:33: linkedPerkPID: expected the prefabID of a perk in "
          "content/DB/PerkDB.yaml, not \"27\"", true},
-    Edit{"DB/DamageTableDB.yaml", R"([^]*)", "", "Winter_1", "DB/DamageTableDB.yaml:1: armorTypeList: expected here",
+    Edit{"DB/DamageTableDB.yaml", R"([^]*)", "", "Winter_1", "DB/DamageTableDB.yaml:1: the file is empty",
          true},
     Edit{"DB/DamageTableDB.yaml", R"(\[1\.5, 1, 0\.8\])", "[1.5, -1, 0.8]", "Winter_1",
          "DB/DamageTableDB.yaml:3: modifiers: expected a number of at least 0, not -1; content/DB/DamageTableDB.yaml is "
