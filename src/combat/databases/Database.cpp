@@ -1,7 +1,5 @@
 #include "combat/databases/Database.h"
 
-#include <set>
-
 #include "combat/databases/Ability_DB.h"
 #include "combat/databases/Creep_DB.h"
 #include "combat/databases/DamageTable_DB.h"
@@ -16,18 +14,15 @@ namespace Garvek {
 bool ReadDatabase(std::string_view path, const std::function<void(const Node&)>& read) {
     const std::string file = std::string(path) + ".yaml";
     // Each use tries again, and would say the same each time.
-    static RunState<std::set<std::string>> reported;
     if (Content::Locate(file).empty()) {
-        if (const std::string missing = fmt::format("content/{}: the database is missing", file);
-            reported->insert(missing).second)
-            Log::Error(missing);
+        Log::ErrorOnce(fmt::format("content/{}: the database is missing", file));
         return false;
     }
     try {
         read(Content::Read(file));
         return true;
     } catch (const ContentError& error) {
-        if (reported->insert(error.what()).second) Log::Error(error.what());
+        Log::ErrorOnce(error.what());
         return false;
     }
 }

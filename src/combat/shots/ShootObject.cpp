@@ -48,10 +48,11 @@ void ShootObject::OnCreate() {
     std::erase(trailList, nullptr);
     std::erase(lines, nullptr);
     std::erase(lightningRenderers, nullptr);
+    // Said where the shot is described, once for all the copies in its pool.
     if (type == _Type::Beam && lines.empty())
-        Log::Warning("Beam type shoot-object hasn't been assigned any LineRenderer");
+        Log::WarningOnce(source().Blame("Beam type shoot-object hasn't been assigned any LineRenderer"));
     if (type == _Type::Lightning && lightningRenderers.empty())
-        Log::Warning("Lightning type shoot-object hasn't been assigned any LineRenderer");
+        Log::WarningOnce(source().Blame("Lightning type shoot-object hasn't been assigned any LineRenderer"));
     for (LineRenderer* line : lightningRenderers) {
         line->points.assign(1, GetPos());
         line->startWidth = line->endWidth = lightningWidth;

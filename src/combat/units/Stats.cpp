@@ -1,7 +1,5 @@
 #include "combat/units/Stats.h"
 
-#include <set>
-
 #include <fmt/format.h>
 
 #include "combat/databases/Effect_DB.h"
@@ -19,9 +17,7 @@ void RequirePositive(float& value, const char* field, const char* warning,
                      const std::function<Node(const char*)>& where) {
     if (value > 0) return;
     // Said once, though each copy of a template is corrected.
-    static RunState<std::set<std::string>> said;
-    if (const std::string line = (where ? where(field) : Node()).Blame(warning); said->insert(line).second)
-        Log::Warning(line);
+    Log::WarningOnce((where ? where(field) : Node()).Blame(warning));
     value = 1;
 }
 

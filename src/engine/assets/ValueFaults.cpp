@@ -1,12 +1,10 @@
 #include "engine/assets/ValueFaults.h"
 
 #include <algorithm>
-#include <set>
 
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
-#include "engine/core/RunState.h"
 
 namespace Engine {
 namespace {
@@ -25,12 +23,8 @@ bool ValueFaults::anyOutsideEntries() const {
 
 void ValueFaults::LogOnce(std::string_view consequence, std::string_view ofEntry) const {
     // A template is read again for each use, and would say the same each time.
-    static RunState<std::set<std::string>> logged;
-    for (const Said& said : said_) {
-        std::string line =
-            fmt::format("{}; {}", said.problem, said.ofEntry && !ofEntry.empty() ? ofEntry : consequence);
-        if (logged->insert(line).second) Log::Error(line);
-    }
+    for (const Said& said : said_)
+        Log::ErrorOnce(fmt::format("{}; {}", said.problem, said.ofEntry && !ofEntry.empty() ? ofEntry : consequence));
 }
 
 void ValueFaults::Report(const Node& at, std::string_view problem) {

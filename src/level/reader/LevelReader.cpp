@@ -12,6 +12,7 @@
 #include "level/reader/RouteReader.h"
 #include "level/reader/WaveTable.h"
 #include "level/reader/landscape/Landscape.h"
+#include "level/state/GameControl.h"
 #include "level/waves/SpawnManager.h"
 
 namespace Garvek {
@@ -82,6 +83,9 @@ void ReadLevel(const Node& source, SceneObject& root) {
     AddLandscape(map, source, root);
 
     SceneObject& rules = Place(LaidOver(Using("level/Rules", source), level.rules), root);
+    // The one part of a level that nothing else asks for: the rest, and the interface, read its state and its life.
+    if (!rules.GetComponent<GameControl>())
+        (level.rules ? level.rules : source).Fail("the level's rules have no GameControl, which runs the level");
     SpawnManager& spawner = rules.GetOrAddComponent<SpawnManager>();
     spawner.waveList = ReadWaveTable(level.waves, level.pace, paths);
     // Without a wave a level could never be won; an endless one makes its own.

@@ -82,5 +82,20 @@ TEST(Shot, ABeamReachesTheTargetsSurfaceAndNarrows) {
     EXPECT_NEAR(line.widthMultiplier, 0.5, 0.05);
 }
 
+// A beam or a bolt with nothing to draw on hits unseen: said where the shot is described, once for all its copies.
+TEST(Shot, ABeamWithNoLineToDrawOnIsSaidOnceWithItsPlace) {
+    for (const auto& [kind, said] :
+         {std::pair{"Beam", "Beam type shoot-object hasn't been assigned any LineRenderer"},
+          {"Lightning", "Lightning type shoot-object hasn't been assigned any LineRenderer"}}) {
+        Arena arena;
+        arena.Shelve(fmt::format("{{name: Shot, ShootObject: {{type: {}, beamDuration: 0.5}}}}", kind));
+        const UnitTower& gunner = arena.TowerTemplate("shootObject: Shot, " + With("attackRange: 5, cooldown: 99"));
+        for (const float x : {-1.f, 1.f}) arena.Place(gunner, {x, 0, 2});
+        arena.Creep();
+        arena.Run(1);
+        EXPECT_THAT(arena.Problems(), ElementsAre(testing::MatchesRegex(fmt::format(".+:[0-9]+: {}", said)))) << kind;
+    }
+}
+
 }  // namespace
 }  // namespace Garvek

@@ -98,17 +98,20 @@ waves:
 }
 
 TEST(LevelReader, AFaultyLevelSaysWhereAndWhy) {
-    for (auto [rest, expected] : {std::pair{R"(map: "S=B\n..", routes: {Main: S B})", "row 2 has 2 cells"},
-                                  {"map: 'S=?B', routes: {Main: S B}", "legend has no \"?\""},
-                                  {"map: S=.B, routes: {Main: S B}", "no road leads to \"B\""},
-                                  {"map: S=SB, routes: {Main: S B}", "expected one \"S\""},
-                                  {"map: S==B, routes: {Main: {through: S B, next: [Main]}}", "further down"},
-                                  {"map: S==B, routes: {Main: S B}, waves: [3 Grunt via Back]", "no route \"Back\""},
-                                  {"map: S==B, routes: {Main: S B}, waves: [3 Grunt each 2]", "one of every"},
-                                  {"map: S==B, routes: {Main: S B}, waves: [3 Goblin]", "GoblinCreep"},
-                                  {"map: S==B, routes: {Main: S B}", "expected \"waves\""},
-                                  {"map: S==B, routes: {Main: S B}, waves: []", "expected \"waves\""},
-                                  {"map: S==B, routes: {Main: S B}, waves: 0", "expected \"waves\""}}) {
+    for (auto [rest, expected] :
+         {std::pair{R"(map: "S=B\n..", routes: {Main: S B})", "row 2 has 2 cells"},
+          {"map: 'S=?B', routes: {Main: S B}", "legend has no \"?\""},
+          {"map: S=.B, routes: {Main: S B}", "no road leads to \"B\""},
+          {"map: S=SB, routes: {Main: S B}", "expected one \"S\""},
+          {"map: S==B, routes: {Main: {through: S B, next: [Main]}}", "further down"},
+          {"map: S==B, routes: {Main: S B}, waves: [3 Grunt via Back]", "no route \"Back\""},
+          {"map: S==B, routes: {Main: S B}, waves: [3 Grunt each 2]", "one of every"},
+          {"map: S==B, routes: {Main: S B}, waves: [3 Goblin]", "GoblinCreep"},
+          {"map: S==B, routes: {Main: S B}", "expected \"waves\""},
+          {"map: S==B, routes: {Main: S B}, waves: []", "expected \"waves\""},
+          {"map: S==B, routes: {Main: S B}, waves: 0", "expected \"waves\""},
+          // Its state left out, as by a line cut short after its key.
+          {"map: S==B, routes: {Main: S B}, waves: [3 Grunt], rules: {GameControl: ~}", "rules have no GameControl"}}) {
         TestGame game({.files = {{"levels/Test.yaml", std::string("{region: Winter, ") + rest + "}"}}});
         Scene::Load("Test");
         game.RunFrames();
