@@ -32,6 +32,7 @@ void Unit::Describe(Fields<Unit>& fields) {
         .Add("targetPoint", &Unit::targetPoint)
         .Add("effectImmunityList", &Unit::effectImmunityList)
         .Add("shootObject", &Unit::shootObject)
+        .RequiredFor("a unit that shoots, a turret", [](const Unit& unit) { return unit.IsTurret(); })
         .Add("shootPoint", &Unit::shootPoint)
         .Add("shootPointSpacing", &Unit::shootPointSpacing)
         .Add("shootEffectObj", &Unit::shootEffectObj)

@@ -293,6 +293,16 @@ public:
                         }});
         return *this;
     }
+    /// The field must be set where `applies` holds of the record, such as the shot of a unit that shoots; `which` says
+    /// of what record, as "a unit that shoots".
+    Fields& RequiredFor(std::string_view which, bool (*applies)(const T& record)) {
+        assert(lastIsSet_ && "a field that can be required");
+        table_.AddNeed({fmt::format("{}, for {}", last_.name, which),
+                        [field = last_, isSet = lastIsSet_, applies](const void* record, auto&) {
+                            return !applies(*static_cast<const T*>(record)) || isSet(field.of(record));
+                        }});
+        return *this;
+    }
     /// The field's object (or, given a path, its descendant there) must carry a `Part`, where it is set.
     template <class Part>
     Fields& With(std::string_view path = {}) {

@@ -1,5 +1,6 @@
 #include "combat/Arena.h"
 #include "combat/shots/ShootObject.h"
+#include "engine/assets/Templates.h"
 
 namespace Garvek {
 namespace {
@@ -24,6 +25,30 @@ TEST(Unit, ALevelInContentKeepsWhatItDoesNotChange) {
     ASSERT_EQ(levels.size(), 3u);
     EXPECT_THAT((std::vector{levels[2].hp, levels[2].damageMin, levels[2].damageMax}), ElementsAre(150, 10, 30));
     EXPECT_THROW(arena.TowerTemplate("statsList: {level3: {hp: 150}}"), ContentError);
+}
+
+// A unit that shoots with no shot spawned nothing on each attack, with a warning that named no file, over and over.
+TEST(Unit, OneThatShootsWithoutAShotIsLeftOutWithItsFile) {
+    for (const auto& [unit, shoots] : std::vector<std::pair<std::string, bool>>{
+             {"UnitCreep: {creepType: Turret}", false},
+             {"UnitCreep: {creepType: Turret, shootObject: /fixture/Shot}", true},
+             {"UnitCreep: {creepType: AOE}", true},
+             {"UnitCreep: {}", true},
+             {"UnitTower: {}", false},
+             {"UnitTower: {towerType: Support}", true},
+         }) {
+        TestGame game({.files = {{"templates/Armed.yaml", unit}}});
+        const SceneObject& armed = LoadTemplate("Armed");
+        ASSERT_EQ(armed.components().size(), 1u) << unit;
+        EXPECT_EQ(armed.components().front()->withheld(), !shoots) << unit;
+        const testing::Matcher<std::string> said =
+            testing::AllOf(testing::HasSubstr("content/templates/Armed.yaml:1: the Unit"),
+                           testing::HasSubstr("lacks shootObject, for a unit that shoots"));
+        if (shoots)
+            EXPECT_THAT(game.Problems(), testing::IsEmpty()) << unit;
+        else
+            EXPECT_THAT(game.Problems(), testing::Contains(said)) << unit;
+    }
 }
 
 TEST(Targeting, EachModeGroupAndConePicksItsCreep) {

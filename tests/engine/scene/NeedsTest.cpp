@@ -62,6 +62,18 @@ public:
     void OnCreate() override { ++calls; }
 };
 
+/// Needs its shot only where it shoots.
+class Armed : public Component {
+public:
+    Ref<SceneObject> shot;
+    bool shoots = false;
+    static void Describe(Fields<Armed>& fields) {
+        fields.Add("shoots", &Armed::shoots)
+            .Add("shot", &Armed::shot)
+            .RequiredFor("one that shoots", [](const Armed& armed) { return armed.shoots; });
+    }
+};
+
 class Vital : public Component {
 public:
     Ref<SceneObject> button;
@@ -75,6 +87,7 @@ protected:
         RegisterComponent<Needy>("Needy");
         RegisterComponent<Housed>("Housed");
         RegisterComponent<Vital>("Vital");
+        RegisterComponent<Armed>("Armed");
         RegisterComponent<Caller>("Caller");
         RegisterComponent<NeedyMarker>("NeedyMarker");
         RegisterComponent<Guest>("Guest");
@@ -135,6 +148,22 @@ TEST_F(Needs, AComponentThatLacksWhatItNeedsIsAnErrorAndTakesNoPartNorDoThoseTha
     app.RunFrames(2);
     EXPECT_EQ(app.Problems().size(), before);
     EXPECT_GT(Get("a").calls, 2);
+}
+
+TEST_F(Needs, AFieldRequiredForSomeOfItsKindIsNeededByThoseAlone) {
+    for (const auto& [armed, met] : std::vector<std::pair<std::string, bool>>{
+             {"Armed: {shoots: true}", false},
+             {"Armed: {shoots: true, shot: Shot}", true},
+             {"Armed: {}", true},
+         }) {
+        const std::size_t before = app.Problems().size();
+        app.OpenObjects("- {name: Shot}\n- {name: a, " + armed + "}");
+        EXPECT_EQ(app.Find("a").GetComponent<Armed>()->withheld(), !met) << armed;
+        EXPECT_EQ(app.Problems().size(), before + (met ? 0 : 1)) << armed;
+    }
+    EXPECT_THAT(app.Problems(), testing::ElementsAre(testing::MatchesRegex(
+                                    ".*scenes/InPlace1.yaml:2: the Armed on \"a\" in the scene InPlace1 lacks shot, "
+                                    "for one that shoots; the scene goes on without it")));
 }
 
 TEST_F(Needs, ANeedOfTheSceneIsJudgedOnceItIsAllBuiltAndNotMetByOneLeftOut) {
