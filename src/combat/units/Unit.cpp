@@ -32,7 +32,9 @@ void Unit::Describe(Fields<Unit>& fields) {
         .Add("targetPoint", &Unit::targetPoint)
         .Add("effectImmunityList", &Unit::effectImmunityList)
         .Add("shootObject", &Unit::shootObject)
-        .RequiredFor("a unit that shoots, a turret", [](const Unit& unit) { return unit.IsTurret(); })
+        // A tower's is judged where it is made one, in its database: the templates that towers share leave it out.
+        .RequiredFor("a creep that shoots, a turret",
+                     [](const Unit& unit) { return unit.IsCreep() && unit.IsTurret(); })
         .Add("shootPoint", &Unit::shootPoint)
         .Add("shootPointSpacing", &Unit::shootPointSpacing)
         .Add("shootEffectObj", &Unit::shootEffectObj)

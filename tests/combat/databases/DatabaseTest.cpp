@@ -42,12 +42,8 @@ TEST(Database, ATurretWithoutAShotIsLeftOutWithAnErrorThatNamesItsFile) {
                              {"templates/Bare.yaml", "UnitTower: {prefabID: 2, unitName: Bare}"},
                              {"templates/Aura.yaml", "UnitTower: {prefabID: 3, towerType: AOE}"}}});
     EXPECT_THAT(Tower_DB::GetPrefabIDList(), ElementsAre(1, 3));
-    // Said where its fields are read, and again as the database leaves it out.
-    EXPECT_THAT(game.Problems(),
-                ElementsAre(testing::AllOf(testing::HasSubstr("content/templates/Bare.yaml:1"),
-                                           testing::HasSubstr("lacks shootObject, for a unit that shoots")),
-                            testing::AllOf(testing::HasSubstr("content/templates/Bare.yaml:1"),
-                                           testing::HasSubstr("Bare has no shootObject"))));
+    EXPECT_THAT(game.Problems(), ElementsAre(testing::AllOf(testing::HasSubstr("content/templates/Bare.yaml:1"),
+                                                            testing::HasSubstr("Bare has no shootObject"))));
 }
 
 TEST(Database, OneThatCannotBeLoadedCountsAsEmpty) {

@@ -27,23 +27,22 @@ TEST(Unit, ALevelInContentKeepsWhatItDoesNotChange) {
     EXPECT_THROW(arena.TowerTemplate("statsList: {level3: {hp: 150}}"), ContentError);
 }
 
-// A unit that shoots with no shot spawned nothing on each attack, with a warning that named no file, over and over.
-TEST(Unit, OneThatShootsWithoutAShotIsLeftOutWithItsFile) {
+// A creep that shoots with no shot spawned nothing on each attack, with a warning that named no file, over and over.
+TEST(Unit, ACreepThatShootsWithoutAShotIsLeftOutWithItsFile) {
     for (const auto& [unit, shoots] : std::vector<std::pair<std::string, bool>>{
              {"UnitCreep: {creepType: Turret}", false},
              {"UnitCreep: {creepType: Turret, shootObject: /fixture/Shot}", true},
              {"UnitCreep: {creepType: AOE}", true},
              {"UnitCreep: {}", true},
-             {"UnitTower: {}", false},
-             {"UnitTower: {towerType: Support}", true},
+             {"UnitTower: {}", true},  // left out of the tower database, whose test says so
          }) {
         TestGame game({.files = {{"templates/Armed.yaml", unit}}});
         const SceneObject& armed = LoadTemplate("Armed");
         ASSERT_EQ(armed.components().size(), 1u) << unit;
         EXPECT_EQ(armed.components().front()->withheld(), !shoots) << unit;
         const testing::Matcher<std::string> said =
-            testing::AllOf(testing::HasSubstr("content/templates/Armed.yaml:1: the Unit"),
-                           testing::HasSubstr("lacks shootObject, for a unit that shoots"));
+            testing::AllOf(testing::HasSubstr("content/templates/Armed.yaml:1: the UnitCreep"),
+                           testing::HasSubstr("lacks shootObject, for a creep that shoots"));
         if (shoots)
             EXPECT_THAT(game.Problems(), testing::IsEmpty()) << unit;
         else
