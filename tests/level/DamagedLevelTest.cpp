@@ -24,7 +24,8 @@ namespace fs = std::filesystem;
 /// A line left out of a content file, and the level that shows it.
 struct Removal {
     std::string level, file;
-    std::size_t line = 0;  ///< from 0
+    std::size_t line = 0;               ///< from 0
+    std::vector<std::string> towers{};  ///< that the test player takes, where it would not pick the one damaged
 };
 
 std::vector<std::string> LinesOf(const std::string& file) {
@@ -59,13 +60,39 @@ std::string LevelFor(const std::string& file) {
     return found == levels.end() ? "Winter_1" : found->second;
 }
 
-/// Every template of a level and its interface, a level, the resource types and a database. Of each file every
-/// `step`-th line that says something, starting at a place of its own, so that small files have one too.
+/// A campaign level that has the creep of the template in a wave; a tower's template is played with that tower taken.
+Removal PlayedWith(const std::string& file, std::size_t line) {
+    const std::string name = fs::path(file).stem();
+    if (file.starts_with("templates/towers/")) {
+        // The templates that towers share are none of them.
+        if (!Contains(ShippedContent(file), "prefabID:")) return {"Winter_2", file, line};
+        return {"Winter_2", file, line, {name, name == "Gatling" ? "Glue" : "Gatling"}};
+    }
+    if (file.starts_with("templates/creeps/")) {
+        const std::regex group(fmt::format(R"(\d+ {}\b)", name.substr(0, name.rfind("Creep"))));
+        for (const auto& entry : fs::directory_iterator(ProjectFolder() / "content/levels")) {
+            const std::string level = entry.path().stem();
+            if (Contains(level, "Demo") || Contains(level, "TestOnly")) continue;
+            std::ifstream in(entry.path());
+            if (std::regex_search(std::string(std::istreambuf_iterator<char>(in), {}), group))
+                return {level, file, line};
+        }
+    }
+    return {LevelFor(file), file, line};
+}
+
+/// Every template of a level and its interface, of a tower and of a creep, a level, the resource types and a database.
+/// Of each file every `step`-th line that says something, starting at a place of its own, so that small files have one
+/// too.
 std::vector<Removal> Sample(std::size_t step) {
     std::vector<std::string> files{"levels/Winter_1.yaml", "DB/RscDB.yaml", "DB/EffectDB.yaml"};
     for (const auto& entry : fs::recursive_directory_iterator(ProjectFolder() / "content/templates/level"))
         if (entry.path().extension() == ".yaml")
             files.push_back(fs::relative(entry.path(), ProjectFolder() / "content").string());
+    for (const char* folder : {"content/templates/towers", "content/templates/creeps"})
+        for (const auto& entry : fs::directory_iterator(ProjectFolder() / folder))
+            if (entry.path().extension() == ".yaml")
+                files.push_back(fs::relative(entry.path(), ProjectFolder() / "content").string());
     std::ranges::sort(files);
     std::vector<Removal> sample;
     for (const std::string& file : files) {
@@ -77,7 +104,7 @@ std::vector<Removal> Sample(std::size_t step) {
         if (meaningful.empty()) continue;
         for (std::size_t i = std::hash<std::string>{}(file) % std::min(step, meaningful.size()); i < meaningful.size();
              i += step)
-            sample.push_back({LevelFor(file), file, meaningful[i]});
+            sample.push_back(PlayedWith(file, meaningful[i]));
     }
     return sample;
 }
@@ -113,6 +140,7 @@ std::string InOwnProcess(const std::function<std::string()>& body) {
 /// nothing went wrong, or when the log blames a content file for what did.
 std::string PlayDamaged(const Removal& removal) {
     Playtest::Options options{.difficulty = 1};
+    if (!removal.towers.empty()) options.loadout = Loadout{.towers = removal.towers};
     options.app.files[removal.file] = Without(LinesOf(removal.file), removal.line);
     std::vector<std::string> problems;
     try {
