@@ -16,7 +16,9 @@ TEST(Unit, StatsThatMustBePositiveAreCorrectedForTheKindsThatUseThem) {
     const Stats& turret = arena.Tower(zeros, {5, 0, 5}).statsList[0];
     EXPECT_THAT((std::vector{turret.hp, turret.cooldown, turret.hit}), Each(1));
     EXPECT_TRUE(arena.Logged("Unit cooldown is set to equal or less than 0. Adjust it to 1 instead"));
-    EXPECT_EQ(arena.Tower("statsList: []", {9, 0, 9}).GetFullHP(), 5);
+    // A list given empty holds no level to correct: the tower is left out.
+    arena.TowerTemplate("statsList: []", "Empty");
+    EXPECT_TRUE(arena.Logged("statsList: expected at least one entry"));
 }
 
 TEST(Unit, ALevelInContentKeepsWhatItDoesNotChange) {
