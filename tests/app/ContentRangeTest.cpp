@@ -142,6 +142,15 @@ INSTANTIATE_TEST_SUITE_P(Shipped, OutOfRange, testing::Values(
     Edit{"DB/EffectDB.yaml", R"(duration: 1.5, stats: \{speed: 0.7\})", "duration: -1, stats: {speed: 0.7}", "Winter_1",
          "DB/EffectDB.yaml:4: duration: expected a number of at least 0, not -1; its entry is left out of "
          "content/DB/EffectDB.yaml", true},
+    // A perk's price in a level that sells perks for coins has an entry for each resource type: one cut short could
+    // never be bought, without a word of where. What a perk pays or raises may leave out the last types.
+    Edit{"DB/PerkDB.yaml", R"(costRsc: \[120, 0\])", "costRsc: [120]", "Demo_BranchingPath",
+         "DB/PerkDB.yaml:10: costRsc: expected 2 entries, one for each of the resource types of content/DB/RscDB.yaml, "
+         "not 1; its entry is left out of content/DB/PerkDB.yaml", true},
+    Edit{"DB/PerkDB.yaml", R"(gainList: \[120, 0\])", "gainList: []", "Demo_BranchingPath",
+         "DB/PerkDB.yaml:133: gainList: expected 1 to 2 entries", true},
+    Edit{"DB/PerkDB.yaml", R"(gainList: \[120, 0\])", "gainList: [120, 0, 5]", "Demo_BranchingPath",
+         "DB/PerkDB.yaml:133: gainList: expected 1 to 2 entries", true},
     // A creep's levels.
     Edit{"templates/creeps/GruntCreep.yaml", R"(  statsList:\n[^\n]*\n)", "", "Winter_1",
          "templates/creeps/GruntCreep.yaml:4: statsList: expected at least one level", false},

@@ -4,6 +4,7 @@
 
 #include "combat/abilities/AbilityManager.h"
 #include "combat/databases/Perk_DB.h"
+#include "combat/databases/Rsc_DB.h"
 #include "combat/perks/PerkManager.h"
 #include "combat/units/UnitTower.h"
 #include "level/building/TowerManager.h"
@@ -66,6 +67,7 @@ void Perk::Describe(Fields<Perk>& fields) {
         .Add("autoUnlockOnWave", &Perk::autoUnlockOnWave)
         .Add("cost", &Perk::cost)
         .Add("costRsc", &Perk::costRsc)
+        .Entries(resourceTypes)
         .Add("minLevel", &Perk::minLevel)
         .Add("minWave", &Perk::minWave)
         .Add("minPerkCount", &Perk::minPerkCount)
@@ -85,6 +87,7 @@ void Perk::Describe(Fields<Perk>& fields) {
         .Add("costMul", &Perk::costMul)
         .Add("gain", &Perk::gain)
         .Add("gainList", &Perk::gainList)
+        .EntriesUpTo(resourceTypes)
         .Add("unlockAllUpgrade", &Perk::unlockAllUpgrade)
         .Add("towerUpgradeList", &Perk::towerUpgradeList);
 }
