@@ -3,6 +3,8 @@
 #include "combat/databases/Effect_DB.h"
 #include "combat/databases/Rsc_DB.h"
 #include "combat/databases/Tower_DB.h"
+#include "engine/assets/Content.h"
+#include "support/TempFolder.h"
 
 namespace Garvek {
 namespace {
@@ -60,6 +62,14 @@ TEST(Database, AFaultyOneIsSaidOnceThoughEachUseTriesItAgain) {
     TestGame game({.files = {{"DB/EffectDB.yaml", "effectList: 3"}}});
     for (int use = 0; use < 3; ++use) EXPECT_EQ(Effect_DB::GetDB(), nullptr);
     EXPECT_THAT(game.Problems(), ElementsAre(testing::StartsWith("content/DB/EffectDB.yaml:1: ")));
+}
+
+TEST(Database, AMissingOneIsSaidOnceThoughEachUseLooksForItAgain) {
+    TestGame game;
+    const TempFolder nothing;
+    Content::SetFolders({nothing.path()});
+    for (int use = 0; use < 3; ++use) EXPECT_EQ(Effect_DB::GetDB(), nullptr);
+    EXPECT_THAT(game.Problems(), ElementsAre("content/DB/EffectDB.yaml: the database is missing"));
 }
 
 }  // namespace
