@@ -46,6 +46,8 @@ void RegisterFrontendComponents() {
     Scene::RunBy<StoreController>({"05_AbilityShop", "05_AbilityShop_TUT"}, "StoreController");
     Scene::RunBy<DiamondStoreController>({"07_DiamondStore"}, "DiamondStoreController");
     Scene::RunBy<VideoController>({"09_Videos"}, "VideoController");
+    // The settings lead back by the page's own button, which opens the main menu through a link.
+    Scene::RunBy<Load_TestScene>({"08_Settings"}, "Load_TestScene on its ButtonBack");
     RegisterComponent<AbilitySelectController>("AbilitySelectController");
     RegisterComponent<AspectRatioFit>("AspectRatioFit");
     RegisterComponent<btnFX>("btnFX");

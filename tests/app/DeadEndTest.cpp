@@ -80,6 +80,10 @@ std::vector<Damage> Damages() {
         {"templates/menu/Help.yaml", "Button: {actions: [{target: TextController, action: ChangeText.NextSentence}]}",
          "05_AbilityShop", "a Button whose action goes on to its NextSentence"},
         {"scenes/06_Leaderboards.yaml", "line 50", "06_Leaderboards", std::string(noWayBack)},
+        // A page leads back through a link that its button opens.
+        {"templates/menu/Page.yaml",
+         "Button: {actions: [{target: ., action: Load_TestScene.btn_change_scene, argument: 01_MainMenu}]}",
+         "08_Settings", "a Button on its object whose action opens the scene"},
         {"templates/online/Dialog.yaml", "line 5", "01_Challenge_Main", std::string(noWayBack),
          "scenes/01_Challenge_Main.yaml"},
         // The level's interface: what the player reaches, and what the level ends in.
