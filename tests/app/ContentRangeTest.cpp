@@ -171,6 +171,12 @@ INSTANTIATE_TEST_SUITE_P(Shipped, OutOfRange, testing::Values(
          "levels/Winter_1.yaml:21: every: expected a number above 0, not 0", false},
     Edit{"levels/Winter_1.yaml", "- 6 Grunt every 1.6", "- 6 Grunt every -1", "Winter_1",
          "levels/Winter_1.yaml:21: every: expected a number above 0, not -1", false},
+    // What a wave pays once cleared has an entry for each resource type: one of another length paid nothing, with a
+    // warning that named the resource types rather than the wave.
+    Edit{"levels/Winter_1.yaml", "- 6 Grunt every 1.6", "- {creeps: 6 Grunt every 1.6, rscGainOnCleared: [5]}",
+         "Winter_1",
+         "levels/Winter_1.yaml:21: rscGainOnCleared: expected 2 entries, one for each of the resource types of "
+         "content/DB/RscDB.yaml, not 1", false},
     Edit{"levels/Winter_1.yaml", "coins: 15", "coins: -100", "Winter_1",
          "levels/Winter_1.yaml:19: coins: expected a number of at least 0, not -100", false},
     Edit{"levels/Winter_1.yaml", "rules:\n", "rules:\n  RscManager: {rscList: []}\n", "Winter_1",

@@ -1,6 +1,7 @@
 #include "level/waves/Wave.h"
 
 #include "combat/abilities/AbilityManager.h"
+#include "combat/databases/Rsc_DB.h"
 #include "combat/perks/PerkManager.h"
 #include "combat/units/UnitCreep.h"
 #include "level/paths/Path.h"
@@ -31,6 +32,7 @@ void Wave::Describe(Fields<Wave>& fields) {
         .AtLeast(0)
         .Add("rscGainOnCleared", &Wave::rscGainOnCleared)
         .AtLeast(0)
+        .Entries(resourceTypes)
         .Add("perkRscGainOnCleared", &Wave::perkRscGainOnCleared)
         .AtLeast(0)
         .Add("abilityRscGainOnCleared", &Wave::abilityRscGainOnCleared)
