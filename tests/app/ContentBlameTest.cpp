@@ -192,6 +192,11 @@ TEST(ContentMistakes, ASceneThatCannotGoOnSaysToMendTheFileWhereTheMistakeStands
              // The level's state is left out for want of its resource manager, which was there and was left out for
              // want of the resource types of its database.
              {Damage{"DB/RscDB.yaml", "- {name: Score, icon: icons/Score}"}, "DB/RscDB.yaml"},
+             // The towers to offer are those of the tower database, which a mistake in a tower's file kept from
+             // loading.
+             {Damage{"templates/towers/Gatling.yaml", "shootObject: /shots/Bullet", "shootObject: /shots/Bulet"},
+              "templates/towers/Gatling.yaml"},
+             {Damage{"templates/towers/Glue.yaml"}, "templates/towers/Glue.yaml"},
          }) {
         SCOPED_TRACE(fmt::format("{} of {}", damage.line, damage.file));
         TestGame game({.files = {{damage.file, Damaged(damage)}}});

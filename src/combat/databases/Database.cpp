@@ -23,6 +23,7 @@ bool ReadDatabase(std::string_view path, const std::function<void(const Node&)>&
         return true;
     } catch (const ContentError& error) {
         Log::ErrorOnce(error.what());
+        Content::NoteFault("content/" + file, error);
         return false;
     }
 }

@@ -22,6 +22,7 @@ using NodesByName = std::map<std::string, Node, std::less<>>;
 RunState<std::vector<fs::path>> contentFolders;
 RunState<NodesByName> parsedFiles;
 RunState<NodesByName> sharedValues;
+RunState<std::map<std::string, std::string, std::less<>>> faults;
 
 const NodesByName& SharedValues() {
     if (!sharedValues->empty()) return *sharedValues;
@@ -146,5 +147,14 @@ const Node& ReadRaw(std::string_view path) {
 Node Read(std::string_view path, const Node& values) { return Substitute(ReadRaw(path), values); }
 
 Node Substitute(const Node& node, const Node& values) { return Substitution(values).In(node); }
+
+void NoteFault(std::string_view file, const ContentError& error) {
+    if (!error.file().empty()) (*faults)[std::string(file)] = error.file();
+}
+
+std::string FileToMend(std::string_view file) {
+    const auto found = faults->find(file);
+    return found == faults->end() ? std::string(file) : found->second;
+}
 
 }  // namespace Engine::Content

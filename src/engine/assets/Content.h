@@ -28,4 +28,10 @@ Node Read(std::string_view path, const Node& values = {});
 /// The same replacement for any node.
 Node Substitute(const Node& node, const Node& values = {});
 
+/// Notes that `file`, such as "content/DB/TowerDB.yaml", could not be read for `error`.
+void NoteFault(std::string_view file, const ContentError& error);
+/// Where what `file` gives is to be mended: the file where the mistake stands, where `file` could not be read for a
+/// mistake in another, as a template that it uses; else `file` itself.
+std::string FileToMend(std::string_view file);
+
 }  // namespace Engine::Content

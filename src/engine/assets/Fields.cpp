@@ -152,7 +152,8 @@ void LoadOnBehalfOf(const Node& node, const std::function<void()>& load) {
     try {
         load();
     } catch (const ContentError& error) {
-        node.Fail(error.what());
+        // Said at this node's line too, and still mended where it was said first.
+        throw ContentError(node.Blame(error.what()), error.file().empty() ? std::string(node.file()) : error.file());
     }
 }
 

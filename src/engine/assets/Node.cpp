@@ -242,7 +242,7 @@ Node Node::Merged(const Node& changes) const {
     return changes.MakeMap(std::move(merged));
 }
 
-void Node::Fail(std::string_view problem) const { throw ContentError(Blame(problem)); }
+void Node::Fail(std::string_view problem) const { throw ContentError(Blame(problem), std::string(file())); }
 
 std::string Node::Blame(std::string_view problem) const {
     if (!data_ || !data_->file) return std::string(problem);

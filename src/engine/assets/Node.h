@@ -13,7 +13,14 @@ namespace Engine {
 /// Faulty content. The text gives file, line and what was expected.
 class ContentError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit ContentError(const std::string& what, std::string file = {})
+        : std::runtime_error(what), file_(std::move(file)) {}
+    /// The file where the mistake stands, where it is known: the innermost that the message names, such as a template
+    /// that a database uses.
+    const std::string& file() const { return file_; }
+
+private:
+    std::string file_;
 };
 
 /// One immutable value of a content file, which knows where it was written. Cheap to copy.

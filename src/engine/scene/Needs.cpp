@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/assets/Content.h"
 #include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/Holdings.h"
@@ -57,7 +58,7 @@ std::optional<Lack> Unmet(const Component& component, bool wholeScene) {
         Lack lack{need.what};
         // For a part of the scene, the template that gives one where the scene uses it, else the file that would.
         if (!need.mendIn.empty() && (!need.serves || Describes(SceneBeingJudged(), need.mendIn)))
-            lack.fileToMend = need.mendIn;
+            lack.fileToMend = Content::FileToMend(need.mendIn);
         if (const SceneObject* target = need.target ? need.target(record) : nullptr) {
             lack.what += fmt::format(" ({})", Origin(*target));
             if (target->source) lack.fileToMend = target->source.file();
