@@ -27,6 +27,7 @@ struct Edit {
     std::string blamed;  ///< what the error says, below content/: the file, the line, the field and the rule
     bool plays;          ///< whether the level still opens, without what the error leaves out
     std::string also{};  ///< what a further error says, where what is left out is said apart
+    int difficulty = 0;  ///< above 0 the test player buys perks
 };
 
 void PrintTo(const Edit& edit, std::ostream* out) { *out << edit.file << ": " << edit.pattern << " -> " << edit.by; }
@@ -55,7 +56,8 @@ Played PlayEdited(const Edit& edit) {
         alarm(120);  // a hang is counted as a crash
         std::string report;
         try {
-            Playtest play(edit.level, {.app = {.frameSeconds = 0.1, .files = {{edit.file, content}}}});
+            Playtest play(edit.level, {.difficulty = edit.difficulty,
+                                       .app = {.frameSeconds = 0.1, .files = {{edit.file, content}}}});
             play.Play();
             report = "1" + fmt::format("{}", fmt::join(play.game().Problems(), "\n"));
         } catch (const std::runtime_error& error) {
@@ -151,11 +153,38 @@ INSTANTIATE_TEST_SUITE_P(Shipped, OutOfRange, testing::Values(
          "DB/PerkDB.yaml:133: gainList: expected 1 to 2 entries", true},
     Edit{"DB/PerkDB.yaml", R"(gainList: \[120, 0\])", "gainList: [120, 0, 5]", "Demo_BranchingPath",
          "DB/PerkDB.yaml:133: gainList: expected 1 to 2 entries", true},
+    // The towers that a perk makes buildable or changes are in the tower database: one that it lacks was bought for
+    // nothing.
+    Edit{"DB/PerkDB.yaml", "newTowerPID: 12", "newTowerPID: 99", "Winter_1",
+         "DB/PerkDB.yaml:97: newTowerPID: expected the prefabID of a tower in content/DB/TowerDB.yaml, not \"99\"; its "
+         "entry is left out of content/DB/PerkDB.yaml", true, "", 1},
+    Edit{"DB/PerkDB.yaml", R"(towerPIDList: \[2, 5, 16, 17\])", "towerPIDList: [2, 5, 99, 17]", "Winter_1",
+         "DB/PerkDB.yaml:66: towerPIDList: expected the prefabID of a tower in content/DB/TowerDB.yaml, not \"99\"", true,
+         "", 1},
     // A creep's levels.
     Edit{"templates/creeps/GruntCreep.yaml", R"(  statsList:\n[^\n]*\n)", "", "Winter_1",
          "templates/creeps/GruntCreep.yaml:4: statsList: expected at least one level", false},
     Edit{"templates/creeps/GruntCreep.yaml", R"(statsList:\n[^\n]*\n)", "statsList: {}\n", "Winter_1",
          "templates/creeps/GruntCreep.yaml:8: statsList: expected at least one entry", false},
+    // A generator's creep is one that a wave can spawn, as a written-out wave's is: one with no levels spawned as a
+    // creep of no health, and one left out was never spawned, both without a word.
+    Edit{"templates/creeps/ArmouredCreep.yaml", R"(  statsList:\n[^\n]*\n)", "", "City_6",
+         "levels/City_6.yaml:54: prefab: content/templates/creeps/ArmouredCreep.yaml:4: statsList: expected at least "
+         "one level",
+         false},
+    Edit{"templates/creeps/ArmouredCreep.yaml", R"(UnitCreep:[^]*)", "", "City_6",
+         "levels/City_6.yaml:54: prefab: content/templates/creeps/Base.yaml:8: statsList: expected at least one "
+         "level, and none is given: mend content/templates/creeps/ArmouredCreep.yaml",
+         false},
+    Edit{"templates/creeps/ArmouredCreep.yaml", R"(statsList:\n[^\n]*\n)", "statsList: {}\n", "City_6",
+         "levels/City_6.yaml:54: prefab: the creep ArmouredCreep is left out, as the error before this says: mend "
+         "content/templates/creeps/ArmouredCreep.yaml",
+         false, "templates/creeps/ArmouredCreep.yaml:9: statsList: expected at least one entry"},
+    // The same edit where the waves are written out.
+    Edit{"templates/creeps/ArmouredCreep.yaml", R"(UnitCreep:[^]*)", "", "Winter_1",
+         "levels/Winter_1.yaml:25: content/templates/creeps/Base.yaml:8: statsList: expected at least one level, and "
+         "none is given: mend content/templates/creeps/ArmouredCreep.yaml",
+         false},
     Edit{"templates/creeps/GruntCreep.yaml", "hp: 20", "hp: 2147483648", "Winter_1",
          "templates/creeps/GruntCreep.yaml:9: hp: expected a number of at most 1000000, not 2147483648", false},
     // Where a unit's number is corrected, the warning says where it stands.

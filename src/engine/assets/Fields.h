@@ -283,6 +283,19 @@ public:
         });
     }
 
+    /// Every value is one in which `fault` finds nothing wrong, such as a creep that a wave can spawn: it says what is
+    /// wrong, or nothing.
+    template <class Item>
+    Fields& Obeys(std::string (*fault)(const Item& item)) {
+        assert(*lastItem_ == typeid(Item) && "a rule of the field's values");
+        return Rule([fault, each = lastEach_, name = last_.name](const void* value, const Node& node) {
+            each(value, node, [&](const void* item, const Node& at) {
+                if (const std::string problem = fault(*static_cast<const Item*>(item)); !problem.empty())
+                    ValueFaults::Report(at, fmt::format("{}: {}", name, problem));
+            });
+        });
+    }
+
     // What the record needs in order to run. Each says it of the field added last: `.Add("icon", &T::icon).Required()`.
 
     /// The field must be set: a reference to an object, or to a component that takes part in the scene.

@@ -38,10 +38,8 @@ SubWave ReadGroup(std::string_view text, const Node& source, float toughness, st
     SubWave group{.prefab = Read<Ref<UnitCreep>>(source.MakeText("/creeps/" + words[1].text() + "Creep")),
                   .spawnCount = ReadCounted(words[0], "count", 0),
                   .path = paths.front()};
-    if (const std::string missing = group.prefab->LevelsMissing(); !missing.empty()) words[1].Fail(missing);
-    if (group.prefab->withheld())
-        words[1].Fail(fmt::format("the creep {} is left out, as the error before this says: mend {}", words[1].text(),
-                                  group.prefab->source().file()));
+    if (const std::string fault = SubWave::Unspawnable(*group.prefab, words[1].text()); !fault.empty())
+        words[1].Fail(fault);
     for (std::size_t i = 2; i < words.size(); i += 2) {
         const Node& value = words[i + 1];
         switch (ReadEnumerator(words[i], "every after via hp speed")) {

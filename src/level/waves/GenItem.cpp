@@ -2,6 +2,7 @@
 
 #include "combat/units/UnitCreep.h"
 #include "level/resources/RscManager.h"
+#include "level/waves/Wave.h"
 
 namespace Garvek {
 
@@ -11,6 +12,7 @@ GenItem::GenItem(UnitCreep& creep) : unitPrefabID(creep.prefabID), prefab(&creep
 
 void GenItem::Describe(Fields<GenItem>& fields) {
     fields.Add("prefab", &GenItem::prefab)
+        .Obeys(&SubWave::UnspawnableTemplate)
         .Add("enabled", &GenItem::enabled)
         .Add("minWave", &GenItem::minWave)
         .Add("maxWave", &GenItem::maxWave)

@@ -26,6 +26,20 @@ void SubWave::Describe(Fields<SubWave>& fields) {
         .Add("rscGain", &SubWave::rscGain);
 }
 
+std::string SubWave::Unspawnable(const UnitCreep& creep, std::string_view name) {
+    if (std::string missing = creep.LevelsMissing(); !missing.empty()) {
+        // Where the part without levels is one that the creep's template shares, that template is the one to mend.
+        const std::string_view file = creep.object().source.file();
+        return file.empty() || file == creep.source().file() ? missing : fmt::format("{}: mend {}", missing, file);
+    }
+    if (!creep.withheld()) return "";
+    return fmt::format("the creep {} is left out, as the error before this says: mend {}", name, creep.source().file());
+}
+
+std::string SubWave::UnspawnableTemplate(const Ref<UnitCreep>& creep) {
+    return creep ? Unspawnable(*creep, creep->object().name) : "";
+}
+
 void Wave::Describe(Fields<Wave>& fields) {
     fields.Add("subWaveList", &Wave::subWaveList)
         .Add("timeToNextWave", &Wave::timeToNextWave)

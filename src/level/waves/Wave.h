@@ -22,6 +22,11 @@ struct SubWave {
     std::vector<int> rscGain;
 
     static void Describe(Fields<SubWave>& fields);
+    /// What keeps a wave from spawning `creep`, said as where to mend it, or nothing: its levels are not given, or an
+    /// error of its own leaves it out. `name` is what the wave calls it.
+    static std::string Unspawnable(const UnitCreep& creep, std::string_view name);
+    /// The same of a generator's template, which content names by its path.
+    static std::string UnspawnableTemplate(const Ref<UnitCreep>& creep);
 };
 
 /// Groups of creeps that are spawned side by side, and what clearing them pays.
