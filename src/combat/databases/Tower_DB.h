@@ -19,4 +19,11 @@ public:
     void Verify(const Node& node);
 };
 
+/// The ids of the towers that a perk makes buildable or changes.
+inline constexpr Table<int> towers{"the prefabID of a tower in content/DB/TowerDB.yaml",
+                                   [](const int& id) { return Tower_DB::GetPrefab(id) != nullptr; }};
+/// The same, or a negative id for none, as of the tower that a new one replaces.
+inline constexpr Table<int> towersOrNone{"a negative id for none or the prefabID of a tower in content/DB/TowerDB.yaml",
+                                         [](const int& id) { return id < 0 || Tower_DB::GetPrefab(id) != nullptr; }};
+
 }  // namespace Garvek

@@ -5,6 +5,7 @@
 #include "combat/abilities/AbilityManager.h"
 #include "combat/databases/Perk_DB.h"
 #include "combat/databases/Rsc_DB.h"
+#include "combat/databases/Tower_DB.h"
 #include "combat/perks/PerkManager.h"
 #include "combat/units/UnitTower.h"
 #include "level/building/TowerManager.h"
@@ -75,11 +76,14 @@ void Perk::Describe(Fields<Perk>& fields) {
         .Add("repeatable", &Perk::repeatable)
         .Add("effType", &Perk::effType)
         .Add("newTowerPID", &Perk::newTowerPID)
+        .In(towers)
         .Add("newAbilityPID", &Perk::newAbilityPID)
         .Add("replaceTowerPID", &Perk::replaceTowerPID)
+        .In(towersOrNone)
         .Add("replaceAbilityPID", &Perk::replaceAbilityPID)
         .Add("applyToAll", &Perk::applyToAll)
         .Add("towerPIDList", &Perk::towerPIDList)
+        .In(towers)
         .Add("abilityPIDList", &Perk::abilityPIDList)
         .Add("perkPIDList", &Perk::perkPIDList)
         .Add("effectPIDList", &Perk::effectPIDList)

@@ -9,7 +9,9 @@
 namespace Garvek {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 using enum Perk::_Status;
@@ -93,11 +95,31 @@ TEST(Perk, EachKindChangesWhatItNames) {
     }
 }
 
-TEST(Perk, ATowerThatNoTowerHasIsAWarningThatNamesThePerkAndBothDatabases) {
-    Arena arena(Offering({"type: NewTower, newTowerPID: 9999"}));
-    BuyAll();
-    EXPECT_THAT(arena.Problems(), ElementsAre("Invalid prefabID? the perk \"Perk1\" of content/DB/PerkDB.yaml asks for "
-                                              "the tower 9999, which content/DB/TowerDB.yaml lacks"));
+// The arena's tower database holds the tower 9 alone.
+TEST(Perk, ATowerThatTheTowerDatabaseLacksLeavesThePerkOutWithItsField) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"type: NewTower, newTowerPID: 9999", "newTowerPID: expected the prefabID of a tower"},
+        {"type: NewTower, newTowerPID: 9, replaceTowerPID: 9999",
+         "replaceTowerPID: expected a negative id for none or the prefabID of a tower"},
+        {"type: ModifyTower, towerPIDList: [9, 9999]", "towerPIDList: expected the prefabID of a tower"},
+        {"type: UnlockTowerUpgrade, towerPIDList: [9999], towerUpgradeList: [0]",
+         "towerPIDList: expected the prefabID of a tower"},
+        {"type: NewTower, newTowerPID: 9, replaceTowerPID: -1", ""},
+        {"type: ModifyTower, towerPIDList: [9]", ""},
+    };
+    for (const auto& [fields, problem] : cases) {
+        Arena arena(Offering({fields}));
+        if (!*problem) {
+            EXPECT_THAT(arena.Problems(), IsEmpty()) << fields;
+            EXPECT_EQ(std::ssize(PerkManager::GetPerkList()), 1) << fields;
+            continue;
+        }
+        EXPECT_THAT(arena.Problems(),
+                    ElementsAre(AllOf(HasSubstr("content/DB/PerkDB.yaml:1: "), HasSubstr(problem),
+                                      HasSubstr("in content/DB/TowerDB.yaml, not \"9999\"; its entry is left out"))))
+            << fields;
+        EXPECT_THAT(PerkManager::GetPerkList(), IsEmpty()) << fields;
+    }
 }
 
 TEST(Perk, IncomeTakesTheTermsOfItsSourceAndOfAllIncome) {
@@ -118,17 +140,17 @@ TEST(Perk, IncomeTakesTheTermsOfItsSourceAndOfAllIncome) {
 }
 
 TEST(Perk, TowerTermsAddThenMultiplyForTheirTowersAndNeverForCreeps) {
-    const std::string adds = "type: ModifyTower, effType: Modifier, towerPIDList: [7], effect: {stats: ";
+    const std::string adds = "type: ModifyTower, effType: Modifier, towerPIDList: [9], effect: {stats: ";
     Arena arena(Offering({adds + "{hp: 10, cost: [-10, 0]}}", adds + "{hp: 5}}",
                           "type: ModifyTower, applyToAll: true, effect: {stats: {hp: 1.5, cost: [0.5, 1]}}"}));
-    UnitTower &chosen = arena.Tower("prefabID: 7, " + With("cost: [50]")), &other = arena.Tower("", {5, 0, 5});
+    UnitTower &chosen = arena.Tower("prefabID: 9, " + With("cost: [50]")), &other = arena.Tower("", {5, 0, 5});
     BuyAll();
     EXPECT_EQ(chosen.GetFullHP(), 172.5f);
     EXPECT_THAT(chosen.GetCost(), ElementsAre(20, 0));
     EXPECT_EQ(chosen.GetDamageMin(), 10);
     EXPECT_EQ(other.GetFullHP(), 150);
     EXPECT_EQ(other.hp, 100 + 10 + 5 + 150) << "every standing tower gains, and beyond its full health";
-    EXPECT_EQ(arena.Creep("prefabID: 7").GetFullHP(), 100);
+    EXPECT_EQ(arena.Creep("prefabID: 9").GetFullHP(), 100);
 }
 
 TEST(Perk, TheLastOverrideReplacesATowersEffectsAndOthersAreAppended) {
@@ -176,14 +198,14 @@ TEST(Perk, AbilityTermsChangeItsNumbersButNotItsReach) {
 }
 
 TEST(Perk, ReplacementUpgradesOpenOneByOne) {
-    const std::string unlocks = "type: UnlockTowerUpgrade, towerPIDList: [1], towerUpgradeList: ";
+    const std::string unlocks = "type: UnlockTowerUpgrade, towerPIDList: [9], towerUpgradeList: ";
     Arena arena(Offering({unlocks + "[1]", unlocks + "[0, 1, 2]"}));
-    UnitTower& tower = arena.Tower("unlockUpgradeViaPerk: true, upgradeTowerList: [/Spare, /Spare]");
+    UnitTower& tower = arena.Tower("prefabID: 9, unlockUpgradeViaPerk: true, upgradeTowerList: [/Spare, /Spare]");
     PerkManager::PurchasePerk(0);
     EXPECT_FALSE(tower.ReadyForUpgrade(0));
     EXPECT_TRUE(tower.ReadyForUpgrade(1));
     PerkManager::PurchasePerk(1);
-    EXPECT_THAT(PerkManager::GetTowerUpgradeUnlockedList(1, 2), ElementsAre(1, 0));
+    EXPECT_THAT(PerkManager::GetTowerUpgradeUnlockedList(9, 2), ElementsAre(1, 0));
     EXPECT_THAT(PerkManager::GetTowerUpgradeUnlockedList(2, 2), IsEmpty());
 }
 
