@@ -275,11 +275,10 @@ public:
     template <class Key>
     Fields& In(const Table<Key>& table) {
         assert(*lastItem_ == typeid(Key) && "a table of the field's ids or names");
-        return Rule([table, each = lastEach_, name = last_.name](const void* value, const Node& node) {
-            each(value, node, [&](const void* item, const Node& at) {
-                if (!table.has(*static_cast<const Key*>(item)))
-                    ValueFaults::Report(at, fmt::format("{}: expected {}, not \"{}\"", name, table.what, TextOf(at)));
-            });
+        return JudgeEach([table](const void* item, const Node& at) {
+            return table.has(*static_cast<const Key*>(item))
+                       ? std::string()
+                       : fmt::format("expected {}, not \"{}\"", table.what, TextOf(at));
         });
     }
 
@@ -288,12 +287,7 @@ public:
     template <class Item>
     Fields& Obeys(std::string (*fault)(const Item& item)) {
         assert(*lastItem_ == typeid(Item) && "a rule of the field's values");
-        return Rule([fault, each = lastEach_, name = last_.name](const void* value, const Node& node) {
-            each(value, node, [&](const void* item, const Node& at) {
-                if (const std::string problem = fault(*static_cast<const Item*>(item)); !problem.empty())
-                    ValueFaults::Report(at, fmt::format("{}: {}", name, problem));
-            });
-        });
+        return JudgeEach([fault](const void* item, const Node&) { return fault(*static_cast<const Item*>(item)); });
     }
 
     // What the record needs in order to run. Each says it of the field added last: `.Add("icon", &T::icon).Required()`.
@@ -472,14 +466,21 @@ private:
     }
     Fields& Bounded(Bounds bounds) {
         assert(lastNumber_ && "a field of numbers");
-        return Rule([bounds, each = lastEach_, number = lastNumber_, whole = lastWhole_, name = last_.name](
-                        const void* value, const Node& node) {
-            each(value, node, [&](const void* item, const Node& at) {
-                if (!bounds.Hold(number(item)))
-                    ValueFaults::Report(at,
-                                        fmt::format("{}: expected {}, not {}", name, bounds.Said(whole), TextOf(at)));
-            });
+        return JudgeEach([bounds, number = lastNumber_, whole = lastWhole_](const void* item, const Node& at) {
+            return bounds.Hold(number(item)) ? std::string()
+                                             : fmt::format("expected {}, not {}", bounds.Said(whole), TextOf(at));
         });
+    }
+    /// `judge` says what is wrong with each number or name of the field, with the node that gave it, or nothing; each
+    /// problem is reported at that node's line.
+    Fields& JudgeEach(std::function<std::string(const void* item, const Node& at)> judge) {
+        return Rule(
+            [judge = std::move(judge), each = lastEach_, name = last_.name](const void* value, const Node& node) {
+                each(value, node, [&](const void* item, const Node& at) {
+                    if (const std::string problem = judge(item, at); !problem.empty())
+                        ValueFaults::Report(at, fmt::format("{}: {}", name, problem));
+                });
+            });
     }
     /// `judge` says what is wrong with a list of that many entries, or nothing.
     Fields& Counted(std::function<std::string(std::ptrdiff_t size)> judge) {
