@@ -1,7 +1,4 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
+#include <cstring>
 #include <regex>
 
 #include <gmock/gmock.h>
@@ -9,6 +6,7 @@
 #include "engine/core/Text.h"
 #include "frontend/demo/Demo_Menu.h"
 #include "playtest/Playtest.h"
+#include "support/OwnProcess.h"
 #include "support/ProjectFolder.h"
 #include "support/TestGame.h"
 
@@ -40,41 +38,28 @@ struct Played {
     std::vector<std::string> problems;
 };
 
-/// Plays the level with the file edited in a child process, which writes what it came to into a pipe.
+/// Plays the level with the file edited, in a process of its own.
 Played PlayEdited(const Edit& edit) {
     const std::string shipped = ShippedContent(edit.file);
     const std::string content =
         std::regex_replace(shipped, std::regex(edit.pattern), edit.by, std::regex_constants::format_first_only);
     if (content == shipped) return {.crashed = true, .how = "the edit matches nothing"};
-    int ends[2];
-    if (::pipe(ends) != 0) throw std::runtime_error("no pipe");
-    std::cout.flush();
-    std::cerr.flush();
-    const pid_t child = fork();
-    if (child == 0) {
-        ::close(ends[0]);
-        alarm(120);  // a hang is counted as a crash
-        std::string report;
-        try {
-            Playtest play(edit.level, {.difficulty = edit.difficulty,
-                                       .app = {.frameSeconds = 0.1, .files = {{edit.file, content}}}});
-            play.Play();
-            report = "1" + fmt::format("{}", fmt::join(play.game().Problems(), "\n"));
-        } catch (const std::runtime_error& error) {
-            const std::string said = error.what(), opening = edit.level + " did not load: ";
-            report = "0" + (said.starts_with(opening) ? said.substr(opening.size()) : said);
-        }
-        [[maybe_unused]] const auto written = ::write(ends[1], report.data(), report.size());
-        _exit(0);
-    }
-    ::close(ends[1]);
-    std::string report;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(ends[0], buffer, sizeof buffer)) > 0;) report.append(buffer, n);
-    ::close(ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFSIGNALED(status)) return {.crashed = true, .how = strsignal(WTERMSIG(status))};
+    // A hang is counted as a crash.
+    const OwnProcessEnd end = InOwnProcess(
+        [&] {
+            try {
+                Playtest play(edit.level, {.difficulty = edit.difficulty,
+                                           .app = {.frameSeconds = 0.1, .files = {{edit.file, content}}}});
+                play.Play();
+                return "1" + fmt::format("{}", fmt::join(play.game().Problems(), "\n"));
+            } catch (const std::runtime_error& error) {
+                const std::string said = error.what(), opening = edit.level + " did not load: ";
+                return "0" + (said.starts_with(opening) ? said.substr(opening.size()) : said);
+            }
+        },
+        120);
+    const std::string& report = end.report;
+    if (end.signal) return {.crashed = true, .how = strsignal(end.signal)};
     if (report.empty()) return {.crashed = true, .how = "no report"};
     Played played{.opened = report[0] == '1'};
     for (std::string& line : Split(report.substr(1), '\n'))

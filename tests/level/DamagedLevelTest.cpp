@@ -1,6 +1,3 @@
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -12,6 +9,7 @@
 #include "engine/core/Text.h"
 #include "level/state/GameControl.h"
 #include "playtest/Playtest.h"
+#include "support/OwnProcess.h"
 #include "support/ProjectFolder.h"
 #include "support/Sweeps.h"
 #include "ui/Monkey.h"
@@ -111,29 +109,14 @@ std::vector<Removal> Sample(std::size_t step) {
 
 /// Runs `body` in a process of its own, so that a crash ends only that, and gives what it returned.
 std::string InOwnProcess(const std::function<std::string()>& body) {
-    int ends[2];
-    if (pipe(ends) != 0) return "no pipe";
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        std::string report;
+    const OwnProcessEnd end = Engine::InOwnProcess([&]() -> std::string {
         try {
-            report = body();
+            return body();
         } catch (const std::exception& error) {
-            report = fmt::format("threw \"{}\"", error.what());
+            return fmt::format("threw \"{}\"", error.what());
         }
-        const bool sent = write(ends[1], report.data(), report.size()) == static_cast<ssize_t>(report.size());
-        _exit(sent ? 0 : 1);
-    }
-    close(ends[1]);
-    std::string report;
-    char buffer[4096];
-    for (ssize_t got; (got = read(ends[0], buffer, sizeof buffer)) > 0;) report.append(buffer, got);
-    close(ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFSIGNALED(status)) return fmt::format("crashed with signal {} {}", WTERMSIG(status), report);
-    return report;
+    });
+    return end.signal ? fmt::format("crashed with signal {} {}", end.signal, end.report) : end.report;
 }
 
 /// The test player plays a little of the level, then a hand presses what it finds and the level is lost. Empty when
