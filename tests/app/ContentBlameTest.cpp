@@ -13,19 +13,9 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::StartsWith;
 
-/// The index of the one line of `file` that reads `line`, as written or else once its indent is trimmed.
-std::ptrdiff_t IndexOf(const std::string& file, std::string_view line) {
-    const std::vector<std::string> lines = Split(ShippedContent(file), '\n');
-    using Reading = std::string_view (*)(std::string_view);
-    for (const Reading written : {Reading{[](std::string_view text) { return text; }}, Reading{Trim}})
-        if (std::ranges::count(lines, line, written) == 1)
-            return std::ranges::find(lines, line, written) - lines.begin();
-    throw std::runtime_error(fmt::format("{} has not one line {}", file, line));
-}
-
 /// "content/`file`:N", where N is the number of that line.
 std::string At(const std::string& file, std::string_view line) {
-    return fmt::format("content/{}:{}", file, IndexOf(file, line) + 1);
+    return fmt::format("content/{}:{}", file, IndexOfShippedLine(file, line) + 1);
 }
 
 /// One line of a shipped file as an author might get it wrong, and where the error must send the author.
@@ -40,15 +30,7 @@ struct Damage {
 };
 
 std::string Damaged(const Damage& damage) {
-    if (damage.line.empty()) return "";
-    std::vector<std::string> lines = Split(ShippedContent(damage.file), '\n');
-    const auto found = lines.begin() + IndexOf(damage.file, damage.line);
-    const std::size_t indent = found->find_first_not_of(' ');
-    if (damage.becomes.empty())
-        lines.erase(found);
-    else
-        *found = found->substr(0, indent) + damage.becomes;
-    return fmt::format("{}", fmt::join(lines, "\n"));
+    return damage.line.empty() ? "" : ShippedWithLine(damage.file, damage.line, damage.becomes);
 }
 
 // Each error names the file and line where the author must type, and where a value came from another file, that one

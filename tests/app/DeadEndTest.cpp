@@ -32,14 +32,9 @@ std::string Damaged(const Damage& damage) {
     const std::string shipped = ShippedContent(damage.file);
     if (damage.cut.empty()) return "";
     if (damage.cut == "1 byte") return shipped.substr(0, 1);
+    if (!damage.cut.starts_with("line ")) return ShippedWithLine(damage.file, damage.cut);
     std::vector<std::string> lines = Split(shipped, '\n');
-    auto gone = lines.end();
-    if (damage.cut.starts_with("line "))
-        gone = lines.begin() + (std::stoi(damage.cut.substr(5)) - 1);
-    else if (std::ranges::count(lines, damage.cut, Trim) == 1)
-        gone = std::ranges::find(lines, damage.cut, Trim);
-    if (gone == lines.end()) throw std::runtime_error(fmt::format("{} has not one line {}", damage.file, damage.cut));
-    lines.erase(gone);
+    lines.erase(lines.begin() + (std::stoi(damage.cut.substr(5)) - 1));
     return fmt::format("{}", fmt::join(lines, "\n"));
 }
 
